@@ -1,0 +1,33 @@
+# Helpers that give every program the same shape: a forms library the tests link, a thin
+# executable with the embedded assets, and headless Qt test executables under ctest.
+
+# greet_add_program(NAME FORMS src... [ASSETS]) builds NAME_forms (the program's windows) and the
+# executable NAME from NAME/main.cpp.
+function(greet_add_program name)
+  cmake_parse_arguments(arg "" "" "FORMS" ${ARGN})
+  add_library(${name}_forms STATIC ${arg_FORMS})
+  target_link_libraries(${name}_forms PUBLIC forms_runtime PRIVATE greet_warnings)
+  target_include_directories(${name}_forms PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_forms greet_assets greet_warnings)
+endfunction()
+
+# greet_add_qt_test(NAME src... LIBS lib...) registers a QtTest executable that drives real
+# widgets on Qt's offscreen platform.
+function(greet_add_qt_test name)
+  cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} forms_testing Qt6::Test Qt6::Widgets greet_assets
+                                        greet_warnings)
+  add_test(NAME ${name} COMMAND ${name})
+  greet_headless_test_environment(${name})
+endfunction()
+
+# The environment every headless test runs in: offscreen platform, a fixed locale, no desktop
+# theme plugin, and sanitizer options for the asan preset.
+function(greet_headless_test_environment test)
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;XDG_CURRENT_DESKTOP=;QT_QPA_PLATFORMTHEME=;ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    TIMEOUT 300)
+endfunction()

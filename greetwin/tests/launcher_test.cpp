@@ -1,0 +1,81 @@
+// The launcher window: its design, its menu, and how it ends the program.
+#include "form1.h"
+#include "forms_test.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace forms::testing;
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<forms::Program> program;
+    QWidget* launcher = nullptr;
+
+private slots:
+    void init() {
+        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"greetwin"});
+        program->start<greetwin::Form1>();
+        launcher = formWindow("Form1");
+        QVERIFY(launcher);
+        QVERIFY(QTest::qWaitForWindowExposed(launcher));
+    }
+    void cleanup() {
+        program.reset();
+        QTest::qWait(1);
+    }
+
+    void matchesItsDesign() {
+        QCOMPARE(launcher->windowTitle(), QStringLiteral("SALUTI"));
+        QWidget* client = launcher->findChild<QWidget*>(QStringLiteral("client"));
+        QVERIFY(client);
+        QCOMPARE(client->size(), QSize(372, 261));
+        QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::white));
+        auto* image = control<QLabel>(launcher, "Image1");
+        QVERIFY(image);
+        QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));
+        QVERIFY(image->hasScaledContents());
+        QCOMPARE(image->pixmap().size(), QSize(320, 239));
+        QCOMPARE(image->focusPolicy(), Qt::NoFocus);
+        auto* bar = launcher->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QStringList entries;
+        for (QAction* a : bar->actions()) entries << a->text();
+        QCOMPARE(entries, (QStringList{"Visualizza Form", "Esci"}));
+        QCOMPARE(bar->actions().front()->menu()->actions().size(), 1);
+        QCOMPARE(bar->actions().front()->menu()->actions().front()->text(), QStringLiteral("Form1"));
+    }
+
+    void esciInTheMenuBarEndsTheProgram() {
+        QVERIFY(chooseMenu(launcher, {"Esci"}));
+        QTRY_VERIFY(program->ended());
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY(visibleForms().isEmpty());
+    }
+
+    void closeBoxOfTheLastWindowEndsTheProgram() {
+        launcher->close();
+        QVERIFY(program->ended());
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY(visibleForms().isEmpty());
+    }
+
+    void resizingCropsOrShowsWhiteNeverRescales() {
+        auto* image = control<QLabel>(launcher, "Image1");
+        const QImage before = image->grab().toImage();
+        launcher->resize(launcher->width() + 100, launcher->height() + 80);
+        QTRY_COMPARE(launcher->findChild<QWidget*>(QStringLiteral("client"))->width(), 472);
+        QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));
+        QCOMPARE(image->grab().toImage(), before);
+        const QImage shown = picture(launcher);
+        QCOMPARE(shown.pixelColor(shown.width() - 5, shown.height() - 5), QColor(Qt::white));
+        launcher->resize(200, 150);
+        QTRY_COMPARE(launcher->width(), 200);
+        QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));
+    }
+};
+
+QTEST_MAIN(LauncherTest)
+#include "launcher_test.moc"

@@ -1,0 +1,45 @@
+// The base of every control: its place on a form, and the design values all kinds share.
+#pragma once
+
+#include <forms/values.h>
+
+#include <memory>
+#include <optional>
+
+namespace forms {
+
+class Form;
+class Frame;
+
+namespace detail {
+class Loader;
+struct ControlPeer;
+}  // namespace detail
+
+// Colours and font a control's design may leave to the run time's defaults.
+using OptionalColor = std::optional<Color>;
+using OptionalFont = std::optional<FontDesc>;
+
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    const char* name() const { return name_; }
+
+protected:
+    // Registers the control with its form; its widget is made when the form loads.
+    Control(Form& form, const char* name);
+
+    detail::ControlPeer& peer() const;
+
+private:
+    friend class detail::Loader;
+    virtual void create(detail::Loader& loader) = 0;
+
+    const char* name_;
+    std::unique_ptr<detail::ControlPeer> peer_;
+};
+
+}  // namespace forms

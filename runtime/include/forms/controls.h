@@ -1,0 +1,306 @@
+// The standard controls: command button, text box, label, frame, check box, option button,
+// combo box, list box and image. Each is built from a flat design struct whose fields follow one
+// order: name, container, caption or text, left, top, width, height, colours, font, tab index,
+// then what the kind adds. A field left out keeps the run time's default.
+#pragma once
+
+#include <forms/control.h>
+#include <forms/property.h>
+
+namespace forms {
+
+// A command button. `style` 1 makes it graphical: its face is painted in `backColor`.
+class CommandButton : public Control {
+public:
+    struct Design {
+        const char* name = "";
+        Frame* container = nullptr;
+        String caption;
+        Twips left = 0, top = 0, width = 0, height = 0;
+        OptionalColor backColor;
+        OptionalColor foreColor;
+        OptionalFont font;
+        int tabIndex = 0;
+        int style = 0;
+        bool enabled = true;
+        bool visible = true;
+    };
+    CommandButton(Form& form, Design design);
+
+private:
+    String caption() const;
+    void setCaption(String value);
+    Truth enabled() const;
+    void setEnabled(Truth value);
+
+public:
+    Property<CommandButton, String, &CommandButton::caption, &CommandButton::setCaption> Caption{this};
+    Property<CommandButton, Truth, &CommandButton::enabled, &CommandButton::setEnabled> Enabled{this};
+    Event Click;
+
+private:
+    void create(detail::Loader& loader) override;
+    Design design_;
+};
+
+// A text box: one line, or `multiLine`, wrapping its text at its width.
+class TextBox : public Control {
+public:
+    struct Design {
+        const char* name = "";
+        Frame* container = nullptr;
+        String text;
+        Twips left = 0, top = 0, width = 0, height = 0;
+        OptionalColor backColor;
+        OptionalColor foreColor;
+        OptionalFont font;
+        int tabIndex = 0;
+        bool multiLine = false;
+        bool enabled = true;
+        bool visible = true;
+    };
+    TextBox(Form& form, Design design);
+
+private:
+    String text() const;
+    void setText(String value);
+    Color foreColor() const;
+    void setForeColor(Color value);
+    Truth enabled() const;
+    void setEnabled(Truth value);
+    Truth fontBold() const;
+    void setFontBold(Truth value);
+    Truth fontItalic() const;
+    void setFontItalic(Truth value);
+    Truth fontUnderline() const;
+    void setFontUnderline(Truth value);
+    float fontSize() const;
+    void setFontSize(float points);
+    String fontName() const;
+    void setFontName(String face);
+
+public:
+    // The box's font, as an object whose members write the same flags as FontBold and the rest.
+    class FontObject {
+    public:
+        explicit FontObject(TextBox* box) : Bold(box), Italic(box), Underline(box), Size(box), Name(box) {}
+        Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> Bold;
+        Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> Italic;
+        Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> Underline;
+        Property<TextBox, float, &TextBox::fontSize, &TextBox::setFontSize> Size;
+        Property<TextBox, String, &TextBox::fontName, &TextBox::setFontName> Name;
+    };
+
+    Property<TextBox, String, &TextBox::text, &TextBox::setText> Text{this};
+    Property<TextBox, Color, &TextBox::foreColor, &TextBox::setForeColor> ForeColor{this};
+    Property<TextBox, Truth, &TextBox::enabled, &TextBox::setEnabled> Enabled{this};
+    Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> FontBold{this};
+    Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> FontItalic{this};
+    Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> FontUnderline{this};
+    Property<TextBox, float, &TextBox::fontSize, &TextBox::setFontSize> FontSize{this};
+    FontObject Font{this};
+
+private:
+    void create(detail::Loader& loader) override;
+    Design design_;
+};
+
+// A label. `alignment` 0 left, 1 right, 2 centred; `borderStyle` 1 draws a single line around it.
+class Label : public Control {
+public:
+    struct Design {
+        const char* name = "";
+        Frame* container = nullptr;
+        String caption;
+        Twips left = 0, top = 0, width = 0, height = 0;
+        OptionalColor backColor;
+        OptionalColor foreColor;
+        OptionalFont font;
+        int tabIndex = 0;
+        int alignment = 0;
+        int borderStyle = 0;
+        bool visible = true;
+    };
+    Label(Form& form, Design design);
+
+private:
+    String caption() const;
+    void setCaption(String value);
+    Color foreColor() const;
+    void setForeColor(Color value);
+
+public:
+    Property<Label, String, &Label::caption, &Label::setCaption> Caption{this};
+    Property<Label, Color, &Label::foreColor, &Label::setForeColor> ForeColor{this};
+
+private:
+    void create(detail::Loader& loader) override;
+    Design design_;
+};
+
+// A frame: a captioned box that contains other controls; its option buttons form one group.
+class Frame : public Control {
+public:
+    struct Design {
+        const char* name = "";
+        Frame* container = nullptr;
+        String caption;
+        Twips left = 0, top = 0, width = 0, height = 0;
+        OptionalColor backColor;
+        OptionalColor foreColor;
+        OptionalFont font;
+        int tabIndex = 0;
+        bool visible = true;
+    };
+    Frame(Form& form, Design design);
+
+private:
+    void create(detail::Loader& loader) override;
+    Design design_;
+};
+
+// A check box; its Click comes after its Value has changed, however the user changed it.
+class CheckBox : public Control {
+public:
+    struct Design {
+        const char* name = "";
+        Frame* container = nullptr;
+        String caption;
+        Twips left = 0, top = 0, width = 0, height = 0;
+        OptionalColor backColor;
+        OptionalColor foreColor;
+        OptionalFont font;
+        int tabIndex = 0;
+        CheckValue value = Unchecked;
+        bool enabled = true;
+        bool visible = true;
+    };
+    CheckBox(Form& form, Design design);
+
+private:
+    std::int16_t value() const;
+    void setValue(std::int16_t value);
+
+public:
+    Property<CheckBox, std::int16_t, &CheckBox::value, &CheckBox::setValue> Value{this};
+    Event Click;
+
+private:
+    void create(detail::Loader& loader) override;
+    Design design_;
+};
+
+// An option button; at most one in a container is on. Its Click comes only when it has become
+// the one that is on; writing False to Value turns it off and raises nothing.
+class OptionButton : public Control {
+public:
+    struct Design {
+        const char* name = "";
+        Frame* container = nullptr;
+        String caption;
+        Twips left = 0, top = 0, width = 0, height = 0;
+        OptionalColor backColor;
+        OptionalColor foreColor;
+        OptionalFont font;
+        int tabIndex = 0;
+        bool value = false;
+        bool enabled = true;
+        bool visible = true;
+    };
+    OptionButton(Form& form, Design design);
+
+private:
+    Truth value() const;
+    void setValue(Truth value);
+
+public:
+    Property<OptionButton, Truth, &OptionButton::value, &OptionButton::setValue> Value{this};
+    Event Click;
+
+private:
+    void create(detail::Loader& loader) override;
+    Design design_;
+};
+
+// A drop-down combo box (`style` 0): an edit field that accepts typing, over a list of items.
+class ComboBox : public Control {
+public:
+    struct Design {
+        const char* name = "";
+        Frame* container = nullptr;
+        String text;
+        Twips left = 0, top = 0, width = 0, height = 0;
+        OptionalColor backColor;
+        OptionalColor foreColor;
+        OptionalFont font;
+        int tabIndex = 0;
+        int style = 0;
+        bool sorted = false;
+        bool enabled = true;
+        bool visible = true;
+    };
+    ComboBox(Form& form, Design design);
+
+    // Appends an item, or puts it at its place in alphabetical order where the box is sorted.
+    void AddItem(const String& item);
+    void Clear();
+
+private:
+    String text() const;
+    void setText(String value);
+
+public:
+    Property<ComboBox, String, &ComboBox::text, &ComboBox::setText> Text{this};
+
+private:
+    void create(detail::Loader& loader) override;
+    Design design_;
+};
+
+// A list box of one column with one item selectable at a time. `integralHeight` shrinks it to
+// whole rows.
+class ListBox : public Control {
+public:
+    struct Design {
+        const char* name = "";
+        Frame* container = nullptr;
+        Twips left = 0, top = 0, width = 0, height = 0;
+        OptionalColor backColor;
+        OptionalColor foreColor;
+        OptionalFont font;
+        int tabIndex = 0;
+        bool sorted = false;
+        bool integralHeight = true;
+        bool enabled = true;
+        bool visible = true;
+    };
+    ListBox(Form& form, Design design);
+
+    void AddItem(const String& item);
+    void Clear();
+
+private:
+    void create(detail::Loader& loader) override;
+    Design design_;
+};
+
+// An image box showing one of the embedded pictures; `stretch` scales it to fill the box,
+// otherwise it is shown at its own size.
+class Image : public Control {
+public:
+    struct Design {
+        const char* name = "";
+        Frame* container = nullptr;
+        const char* picture = "";  // an embedded picture's file name, e.g. "caps.bmp"
+        Twips left = 0, top = 0, width = 0, height = 0;
+        bool stretch = false;
+        bool visible = true;
+    };
+    Image(Form& form, Design design);
+
+private:
+    void create(detail::Loader& loader) override;
+    Design design_;
+};
+
+}  // namespace forms

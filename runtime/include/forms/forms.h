@@ -1,0 +1,9 @@
+// Everything a program's forms use from the run time.
+#pragma once
+
+#include <forms/controls.h>
+#include <forms/error.h>
+#include <forms/form.h>
+#include <forms/menu.h>
+#include <forms/program.h>
+#include <forms/values.h>

@@ -1,0 +1,61 @@
+// CheckBox -> QCheckBox with its own next state.
+//   Value     -> 0 unchecked, 1 checked, 2 grayed (Qt's partially checked)
+//   Click     <- clicked, which Qt emits after the state changed: mouse, Space, access key
+//   The user's toggles go only between 0 and 1, also from a grayed box; writing Value raises
+//   no Click.
+#include <forms/controls.h>
+#include <forms/error.h>
+
+#include "loader.h"
+#include "program_state.h"
+
+#include <QCheckBox>
+
+namespace forms {
+
+namespace {
+
+class TwoStateCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        setTristate(false);
+    }
+};
+
+Qt::CheckState toState(std::int16_t value) {
+    switch (value) {
+        case Unchecked: return Qt::Unchecked;
+        case Checked: return Qt::Checked;
+        case Grayed: return Qt::PartiallyChecked;
+        default: throw Error(errors::InvalidPropertyValue);
+    }
+}
+
+}  // namespace
+
+CheckBox::CheckBox(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+
+void CheckBox::create(detail::Loader& loader) {
+    auto* box = new TwoStateCheckBox(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    box->setCheckState(toState(design_.value));
+    loader.place(*this, box, design_);
+    if (design_.backColor) detail::setBackground(box, QPalette::Window, *design_.backColor);
+    if (design_.foreColor) detail::setForeground(box, {QPalette::WindowText, QPalette::ButtonText}, *design_.foreColor);
+    QObject::connect(box, &QCheckBox::clicked, box, [this] { detail::dispatch(Click); });
+}
+
+std::int16_t CheckBox::value() const {
+    switch (detail::widgetOf<QCheckBox>(peer())->checkState()) {
+        case Qt::Checked: return Checked;
+        case Qt::PartiallyChecked: return Grayed;
+        default: return Unchecked;
+    }
+}
+
+void CheckBox::setValue(std::int16_t value) { detail::widgetOf<QCheckBox>(peer())->setCheckState(toState(value)); }
+
+}  // namespace forms

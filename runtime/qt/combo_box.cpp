@@ -1,0 +1,64 @@
+// ComboBox (Style 0, drop-down combo) -> editable QComboBox.
+//   Text     -> the edit field's whole text, whether typed or picked from the list
+//   AddItem  -> appended, or at its place in the one alphabetical order where Sorted
+//   Clear    -> removes every item and empties the edit field
+//   Typing never adds items and nothing completes what the user types: the text stays exactly
+//   as typed, case and blanks included.
+#include <forms/controls.h>
+
+#include "core/text_order.h"
+#include "loader.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace forms {
+
+namespace {
+
+QComboBox* comboOf(const detail::ControlPeer& p) { return detail::widgetOf<QComboBox>(p); }
+
+std::vector<String> itemsOf(const QComboBox* combo) {
+    std::vector<String> items;
+    items.reserve(static_cast<std::size_t>(combo->count()));
+    for (int i = 0; i < combo->count(); ++i) items.push_back(detail::fromQString(combo->itemText(i)));
+    return items;
+}
+
+}  // namespace
+
+ComboBox::ComboBox(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+
+void ComboBox::create(detail::Loader& loader) {
+    auto* combo = new QComboBox(loader.parentFor(design_.container));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setDuplicatesEnabled(true);
+    combo->setEditText(detail::toQString(design_.text));
+    loader.place(*this, combo, design_);
+    if (design_.backColor) detail::setBackground(combo, QPalette::Base, *design_.backColor);
+    if (design_.foreColor) detail::setForeground(combo, {QPalette::Text}, *design_.foreColor);
+}
+
+void ComboBox::AddItem(const String& item) {
+    QComboBox* combo = comboOf(peer());
+    const QString editText = combo->currentText();
+    const int at = design_.sorted ? static_cast<int>(core::sortedPosition(itemsOf(combo), item)) : combo->count();
+    combo->insertItem(at, detail::toQString(item));
+    // Adding an item selects none and leaves the edit field as it was.
+    combo->setCurrentIndex(-1);
+    combo->setEditText(editText);
+}
+
+void ComboBox::Clear() {
+    QComboBox* combo = comboOf(peer());
+    combo->clear();
+    combo->setEditText(QString());
+}
+
+String ComboBox::text() const { return detail::fromQString(comboOf(peer())->currentText()); }
+
+void ComboBox::setText(String value) { comboOf(peer())->setEditText(detail::toQString(value)); }
+
+}  // namespace forms

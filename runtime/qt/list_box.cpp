@@ -1,0 +1,61 @@
+// ListBox -> QListWidget, one column, one item selectable at a time.
+//   AddItem         -> appended, or at its place in the one alphabetical order where Sorted
+//                      (Qt's own sorting follows the user's locale, so it is not used)
+//   Clear           -> removes every item
+//   IntegralHeight  -> the box shrinks to show whole rows only
+#include <forms/controls.h>
+
+#include "core/text_order.h"
+#include "loader.h"
+
+#include <QListWidget>
+
+namespace forms {
+
+namespace {
+
+QListWidget* listOf(const detail::ControlPeer& p) { return detail::widgetOf<QListWidget>(p); }
+
+std::vector<String> itemsOf(const QListWidget* list) {
+    std::vector<String> items;
+    items.reserve(static_cast<std::size_t>(list->count()));
+    for (int i = 0; i < list->count(); ++i) items.push_back(detail::fromQString(list->item(i)->text()));
+    return items;
+}
+
+// The height of one row in this list's font, measured on a row of the list itself.
+int rowHeight(QListWidget* list) {
+    list->addItem(QStringLiteral("Xg"));
+    const int height = list->sizeHintForRow(0);
+    delete list->takeItem(0);
+    return height;
+}
+
+}  // namespace
+
+ListBox::ListBox(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+
+void ListBox::create(detail::Loader& loader) {
+    auto* list = new QListWidget(loader.parentFor(design_.container));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    loader.place(*this, list, design_);
+    if (design_.backColor) detail::setBackground(list, QPalette::Base, *design_.backColor);
+    if (design_.foreColor) detail::setForeground(list, {QPalette::Text}, *design_.foreColor);
+    if (design_.integralHeight) {
+        const int row = rowHeight(list);
+        const int frame = 2 * list->frameWidth();
+        const int rows = std::max(1, (list->height() - frame) / row);
+        list->resize(list->width(), rows * row + frame);
+    }
+}
+
+void ListBox::AddItem(const String& item) {
+    QListWidget* list = listOf(peer());
+    const int at = design_.sorted ? static_cast<int>(core::sortedPosition(itemsOf(list), item)) : list->count();
+    list->insertItem(at, detail::toQString(item));
+}
+
+void ListBox::Clear() { listOf(peer())->clear(); }
+
+}  // namespace forms

@@ -1,0 +1,115 @@
+// Building a form's window from its design.
+//   client size      <- ClientWidth, ClientHeight (twips -> pixels)
+//   BackColor        -> client area's Window colour
+//   control fonts    -> setFont with the control's own copy, so Qt's font inheritance never
+//                       carries one control's change to another
+//   TabIndex         -> QWidget::setTabOrder over the controls that take the focus
+//   menu entries     -> QMenu for an entry with entries, a bare QAction on the bar otherwise
+#include "loader.h"
+
+#include <forms/controls.h>
+
+#include "form_window.h"
+#include "program_state.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+namespace forms::detail {
+
+Loader::Loader(Form& form, FormPeer& peer, const Form::Design& design) : form_(form), peer_(peer), formFont_(design.font) {
+    const QRect client = toQRect(design.clientLeft, design.clientTop, design.clientWidth, design.clientHeight);
+    auto* window = new FormWindow(design.name, client.size());
+    window->setWindowTitle(toQString(design.caption));
+    if (design.backColor) setBackground(window->client(), QPalette::Window, *design.backColor);
+    peer_.window = window;
+}
+
+void Loader::create(Control& control) { control.create(*this); }
+
+QWidget* Loader::parentFor(Frame* container) const {
+    if (!container) return peer_.window->client();
+    return static_cast<Control*>(container)->peer_->widget;
+}
+
+ControlPeer& Loader::attach(Control& control, QWidget* widget, Twips left, Twips top, Twips width, Twips height) {
+    control.peer_ = std::make_unique<ControlPeer>();
+    ControlPeer& p = *control.peer_;
+    p.widget = widget;
+    widget->setObjectName(QString::fromLatin1(control.name()));
+    widget->setGeometry(toQRect(left, top, width, height));
+    return p;
+}
+
+MenuPeer& Loader::menuPeer(Menu& menu) {
+    menu.peer_ = std::make_unique<MenuPeer>();
+    return *menu.peer_;
+}
+
+void Loader::buildMenus(const std::vector<Menu*>& menus) {
+    if (menus.empty()) return;
+    QMenuBar* bar = peer_.window->menuBar();
+    auto hasEntries = [&](const Menu* m) {
+        return std::any_of(menus.begin(), menus.end(), [&](const Menu* e) { return e->design_.parent == m; });
+    };
+    for (Menu* m : menus) {
+        MenuPeer& p = menuPeer(*m);
+        const Menu::Design& d = m->design_;
+        const QString caption = toQString(d.caption);
+        QWidget* owner = d.parent ? static_cast<QWidget*>(d.parent->peer_->menu.data()) : bar;
+        if (hasEntries(m)) {
+            p.menu = new QMenu(caption, owner);
+            p.menu->setObjectName(QString::fromLatin1(d.name));
+            p.action = p.menu->menuAction();
+        } else {
+            p.action = new QAction(caption, owner);
+            QObject::connect(p.action, &QAction::triggered, p.action, [m] { dispatch(m->Click); });
+        }
+        p.action->setObjectName(QString::fromLatin1(d.name));
+        p.action->setEnabled(d.enabled);
+        p.action->setVisible(d.visible);
+        if (d.checked) {
+            p.action->setCheckable(true);
+            p.action->setChecked(true);
+        }
+        owner->addAction(p.action);
+    }
+}
+
+void Loader::orderTabs() {
+    std::stable_sort(peer_.tabOrder.begin(), peer_.tabOrder.end(),
+                     [](const ControlPeer* a, const ControlPeer* b) { return a->tabIndex < b->tabIndex; });
+    QWidget* previous = nullptr;
+    for (ControlPeer* p : peer_.tabOrder) {
+        if (p->widget->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, p->widget);
+        previous = p->widget;
+    }
+}
+
+QWidget* firstInTabOrder(const FormPeer& peer) {
+    for (const ControlPeer* p : peer.tabOrder) {
+        QWidget* w = p->widget;
+        if (w && w->isEnabled() && w->isVisibleTo(peer.window) && (w->focusPolicy() & Qt::TabFocus)) return w;
+    }
+    return nullptr;
+}
+
+void setBackground(QWidget* widget, QPalette::ColorRole role, Color color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, toQColor(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Color color) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : roles) {
+        palette.setColor(QPalette::Active, role, toQColor(color));
+        palette.setColor(QPalette::Inactive, role, toQColor(color));
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace forms::detail

@@ -1,0 +1,57 @@
+// OptionButton -> QRadioButton, auto-exclusive among the options of one container.
+//   Value True  -> setChecked(true); the option that was on goes off
+//   Value False -> off even when it is the one that is on (Qt ignores setChecked(false) on the
+//                  checked button of an exclusive group, so exclusivity is lifted for the write)
+//   Click       <- toggled(true) from the user: mouse, Space, access key, arrow keys. Not from
+//                  a click on the option that is on already (Qt's clicked would fire there), and
+//                  not from writes to Value.
+#include <forms/controls.h>
+
+#include "loader.h"
+#include "program_state.h"
+
+#include <QRadioButton>
+
+namespace forms {
+
+namespace {
+
+class OptionWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+    bool writing = false;  // a write to Value is under way: its toggles raise nothing
+};
+
+OptionWidget* optionOf(const detail::ControlPeer& p) { return detail::widgetOf<OptionWidget>(p); }
+
+}  // namespace
+
+OptionButton::OptionButton(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+
+void OptionButton::create(detail::Loader& loader) {
+    auto* option = new OptionWidget(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    option->setChecked(design_.value);
+    loader.place(*this, option, design_);
+    if (design_.backColor) detail::setBackground(option, QPalette::Window, *design_.backColor);
+    if (design_.foreColor) detail::setForeground(option, {QPalette::WindowText, QPalette::ButtonText}, *design_.foreColor);
+    QObject::connect(option, &QRadioButton::toggled, option, [this, option](bool on) {
+        if (on && !option->writing) detail::dispatch(Click);
+    });
+}
+
+Truth OptionButton::value() const { return truthOf(optionOf(peer())->isChecked()); }
+
+void OptionButton::setValue(Truth value) {
+    OptionWidget* option = optionOf(peer());
+    option->writing = true;
+    if (isTrue(value)) {
+        option->setChecked(true);
+    } else {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    option->writing = false;
+}
+
+}  // namespace forms

@@ -1,0 +1,50 @@
+// What the run time keeps beside each control, menu entry and form: its Qt widgets and the values
+// Qt does not hold exactly as the programs wrote them.
+#pragma once
+
+#include <forms/values.h>
+
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+#include <vector>
+
+namespace forms {
+class Control;
+class Menu;
+}
+
+namespace forms::detail {
+
+class FormWindow;
+
+struct ControlPeer {
+    QPointer<QWidget> widget;
+    FontDesc font;  // the control's own copy, taken from its design or its form at load
+    int tabIndex = 0;
+};
+
+struct MenuPeer {
+    QPointer<QMenu> menu;      // the drop-down list, for an entry that has entries
+    QPointer<QAction> action;  // the entry itself
+};
+
+struct FormPeer {
+    QPointer<FormWindow> window;
+    std::vector<Control*> controls;     // in the order they were declared
+    std::vector<Menu*> menus;           // likewise
+    std::vector<ControlPeer*> tabOrder;  // the controls that have a tab index, by tab index
+    bool shownOnce = false;
+};
+
+// The widget of a loaded control, as its own kind.
+template <class W>
+W* widgetOf(const ControlPeer& peer) {
+    return static_cast<W*>(peer.widget.data());
+}
+
+}  // namespace forms::detail

@@ -1,0 +1,46 @@
+// A program's start, event loop and exit status; the executables' main.
+#include <forms/program.h>
+
+#include "core/messages.h"
+#include "startup_messages.h"
+#include "program_state.h"
+#include "translations.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <optional>
+
+namespace forms {
+
+Program::Program(ProgramInfo info) : state_(std::make_unique<detail::ProgramState>(std::move(info))) {}
+
+Program::~Program() = default;
+
+bool Program::ended() const { return state_->ended(); }
+
+int Program::exitCode() const { return state_->exitCode(); }
+
+void Program::startWith(const std::function<void()>& showStartForm) { state_->guard(showStartForm); }
+
+int Program::exec() {
+    if (ended()) return exitCode();
+    const int code = QApplication::exec();
+    return ended() ? exitCode() : code;
+}
+
+int detail::run(int& argc, char** argv, const ProgramInfo& info, const std::function<void(Program&)>& start) {
+    std::optional<QApplication> app;
+    {
+        // Without a display, this prints the one line of the program's language and exits.
+        StartupMessages messages(core::noDisplayLine(info.language));
+        app.emplace(argc, argv);
+    }
+    if (*info.desktopFileName) QGuiApplication::setDesktopFileName(QString::fromLatin1(info.desktopFileName));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/greet.ico")));
+    loadTranslations();
+    Program program(info);
+    start(program);
+    return program.exec();
+}
+
+}  // namespace forms

@@ -1,0 +1,61 @@
+// The state of the running program: its loaded forms, the dispatch of events to handlers, the
+// run time's error message, and the end of the program.
+#pragma once
+
+#include <forms/program.h>
+#include <forms/property.h>
+
+#include <QObject>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace forms::detail {
+
+// Thrown by End to leave the handler that called it; caught where the handler was dispatched.
+struct EndOfProgram {};
+
+class ProgramState {
+public:
+    explicit ProgramState(ProgramInfo info);
+    ~ProgramState();
+
+    static ProgramState& current();
+
+    const ProgramInfo& info() const { return info_; }
+    bool ended() const { return ended_; }
+    int exitCode() const { return exitCode_; }
+
+    Form& instance(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
+    // Closes `form` now and destroys it once the handler that asked for it has returned.
+    void unload(Form& form);
+    // Ends the program with `code`: every window closes at once.
+    void end(int code);
+
+    // Runs `action` as one handler: to its end, or to End, or to an error that is reported by
+    // the standard error message and ends the program.
+    void guard(const std::function<void()>& action);
+    void dispatch(const Event& event);
+
+private:
+    void report(const Error& error);
+    void destroyUnloaded();
+    bool anyFormVisible() const;
+
+    struct Loaded {
+        std::type_index type;
+        std::unique_ptr<Form> form;
+    };
+
+    ProgramInfo info_;
+    bool ended_ = false;
+    int exitCode_ = 0;
+    std::vector<Loaded> loaded_;
+    std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
+    QObject context_;                              // owns the queued destruction of closed forms
+};
+
+// Delivers an event of a loaded control to its handler.
+inline void dispatch(const Event& event) { ProgramState::current().dispatch(event); }
+
+}  // namespace forms::detail

@@ -1,0 +1,27 @@
+// The widgets behind a TextBox: a one-line edit, or a multi-line box that wraps at its width.
+#pragma once
+
+#include <forms/values.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace forms::detail {
+
+// The multi-line box keeps the text it was last given, so reading it back costs nothing until
+// the user types, and writing a text that only adds a prefix inserts just that prefix.
+class MultiLineEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineEdit(QWidget* parent);
+
+    String text() const;
+    void setText(const String& text);
+
+private:
+    mutable String cache_;
+    mutable bool cacheValid_ = true;
+    bool writing_ = false;
+};
+
+}  // namespace forms::detail

@@ -1,0 +1,22 @@
+// Loads Qt's base translations for the system locale; English needs none.
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace forms::detail {
+
+void loadTranslations() {
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+}  // namespace forms::detail

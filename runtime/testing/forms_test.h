@@ -1,0 +1,44 @@
+// Helpers for tests and tools that drive the programs' real windows as a user would.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace forms::testing {
+
+// The visible top-level window of the form named `name`, or nullptr.
+QWidget* formWindow(const char* name);
+// Names of the forms whose windows are visible, in no particular order.
+QStringList visibleForms();
+
+// The control named `name` in `window`, of widget type W; fails the test when missing.
+template <class W>
+W* control(QWidget* window, const char* name) {
+    return window ? window->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Clicks through the menu bar: the entry `path[0]` of the bar, then each entry of the list it
+// opens. Returns false when an entry is missing or not shown.
+bool chooseMenu(QWidget* window, const QStringList& path);
+
+// Runs `action`, which is expected to open a modal dialog or message box, and hands the box
+// that opened to `answer` while it is up. Returns false when none opened.
+bool whileModal(const std::function<void()>& action, const std::function<void(QWidget* modal)>& answer);
+
+// The text of the run-time error message that `action` raises (pressing its OK), or a null
+// string when none was shown.
+QString errorMessageOf(const std::function<void()>& action);
+
+// The window as the user sees it (client area and menu bar), at the screen's pixel ratio.
+QImage picture(QWidget* window);
+
+// The colour at the middle of the drawn text of `widget`: the darkest-to-background pixel.
+QColor textColour(QWidget* widget);
+
+}  // namespace forms::testing

@@ -1,0 +1,37 @@
+// snapshot SCENE OUT.png: renders one window of the programs, headless, to a PNG file.
+// `snapshot` alone lists the scenes.
+#include "scenes.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: snapshot SCENE OUT.png\nscenes:\n");
+        for (const Scene& s : scenes()) std::fprintf(stderr, "  %-22s %s\n", s.name, s.what);
+        return 2;
+    }
+    for (const Scene& s : scenes()) {
+        if (std::strcmp(s.name, argv[1]) != 0) continue;
+        forms::Program program(s.program);
+        QWidget* window = s.prepare(program);
+        if (!window) {
+            std::fprintf(stderr, "snapshot: scene %s shows no window\n", s.name);
+            return 1;
+        }
+        QTest::qWait(50);
+        if (!window->grab().toImage().save(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "snapshot: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "snapshot: no scene %s\n", argv[1]);
+    return 2;
+}
