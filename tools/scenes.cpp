@@ -1,18 +1,15 @@
-// The scenes of the snapshot tool: one per window shown in the README.
+// The list of scenes, filled by the scene files of the programs.
 #include "scenes.h"
 
-#include "forms_test.h"
-#include "form1.h"
-
-using forms::testing::formWindow;
-
-const std::vector<Scene>& scenes() {
-    static const std::vector<Scene> all{
-        {"greetwin-launcher", "greetwin's launcher window as it opens", {.title = u"greetwin"},
-         [](forms::Program& p) {
-             p.start<greetwin::Form1>();
-             return formWindow("Form1");
-         }},
-    };
+namespace {
+std::vector<Scene>& registry() {
+    static std::vector<Scene> all;
     return all;
 }
+}  // namespace
+
+SceneRegistration::SceneRegistration(std::vector<Scene> added) {
+    for (Scene& s : added) registry().push_back(std::move(s));
+}
+
+const std::vector<Scene>& scenes() { return registry(); }

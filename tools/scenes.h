@@ -3,7 +3,6 @@
 
 #include <forms/program.h>
 
-#include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -14,6 +13,11 @@ struct Scene {
     forms::ProgramInfo program;
     // Starts the program and brings the window to show into its state; returns that window.
     std::function<QWidget*(forms::Program&)> prepare;
+};
+
+// Every scene file adds its scenes with one static `SceneRegistration`.
+struct SceneRegistration {
+    explicit SceneRegistration(std::vector<Scene> scenes);
 };
 
 const std::vector<Scene>& scenes();
