@@ -80,7 +80,17 @@ void ProgramState::end(int code) {
     }
     loaded_.clear();
     QTimer::singleShot(0, &context_, [this] { destroyUnloaded(); });
-    QCoreApplication::exit(code);
+    // Only a running loop is told to stop: Qt remembers an exit asked for outside any loop and
+    // would make every later dialog return at once.
+    if (running_) QCoreApplication::exit(code);
+}
+
+int ProgramState::exec() {
+    if (ended_) return exitCode_;
+    running_ = true;
+    const int code = QApplication::exec();
+    running_ = false;
+    return ended_ ? exitCode_ : code;
 }
 
 void ProgramState::destroyUnloaded() { unloaded_.clear(); }

@@ -37,6 +37,9 @@ public:
     void guard(const std::function<void()>& action);
     void dispatch(const Event& event);
 
+    // Runs the application's event loop until the program ends.
+    int exec();
+
 private:
     void report(const Error& error);
     void destroyUnloaded();
@@ -50,6 +53,7 @@ private:
     ProgramInfo info_;
     bool ended_ = false;
     int exitCode_ = 0;
+    bool running_ = false;  // inside exec(): ending must also stop the event loop
     std::vector<Loaded> loaded_;
     std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
     QObject context_;                              // owns the queued destruction of closed forms

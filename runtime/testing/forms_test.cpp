@@ -33,6 +33,10 @@ QAction* actionNamed(const QWidget* owner, const QString& caption) {
 
 }  // namespace
 
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 bool chooseMenu(QWidget* window, const QStringList& path) {
     auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
     if (!bar || path.isEmpty()) return false;

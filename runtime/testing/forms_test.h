@@ -23,6 +23,10 @@ W* control(QWidget* window, const char* name) {
     return window ? window->findChild<W*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// Types `text` into `widget` as key presses, one per character; unlike QTest::keyClicks it
+// also types characters outside Latin-1.
+void typeText(QWidget* widget, const QString& text);
+
 // Clicks through the menu bar: the entry `path[0]` of the bar, then each entry of the list it
 // opens. Returns false when an entry is missing or not shown.
 bool chooseMenu(QWidget* window, const QStringList& path);

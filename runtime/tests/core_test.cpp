@@ -1,0 +1,69 @@
+// The conversions and rules of the run time that need no display.
+#include "core/color.h"
+#include "core/messages.h"
+#include "core/text_order.h"
+#include "core/units.h"
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+TEST(Units, TwipsRoundToTheNearestPixel) {
+    const struct {
+        Twips twips;
+        int pixels;
+    } cases[] = {{0, 0}, {7, 0}, {8, 1}, {15, 1}, {120, 8}, {2448, 163}, {4332, 289}, {-8, -1}, {-7, 0}};
+    for (const auto& c : cases) EXPECT_EQ(core::pixels(c.twips), c.pixels) << c.twips;
+}
+
+TEST(Units, RectanglesRoundTheirEdgesSoTouchingControlsStillTouch) {
+    // 2400 + 1455 and 3855 would leave a gap of one pixel if sizes were rounded alone.
+    const core::PixelRect a = core::pixelRect(2400, 3600, 1455, 660);
+    const core::PixelRect b = core::pixelRect(3855, 3600, 705, 660);
+    EXPECT_EQ(a, (core::PixelRect{160, 240, 97, 44}));
+    EXPECT_EQ(a.x + a.width, b.x);
+    EXPECT_EQ(core::pixelRect(0, 0, 5640, 3945), (core::PixelRect{0, 0, 376, 263}));
+}
+
+TEST(Colors, RedIsTheLowByte) {
+    EXPECT_EQ(core::red(0x000000FF), 255);
+    EXPECT_EQ(core::green(0x000000FF), 0);
+    EXPECT_EQ(core::blue(0x00FF0000), 255);
+    EXPECT_EQ(core::green(0x0000C000), 0xC0);
+    EXPECT_EQ(core::rgb(0xC0, 0xE0, 0xFF), 0x00FFE0C0u);
+}
+
+TEST(Truth, TrueIsMinusOneAndAnyNonZeroReadsTrue) {
+    EXPECT_EQ(static_cast<std::int16_t>(True), -1);
+    EXPECT_EQ(static_cast<std::int16_t>(False), 0);
+    EXPECT_TRUE(isTrue(static_cast<Truth>(1)));
+    EXPECT_FALSE(isTrue(False));
+}
+
+TEST(TextOrder, OneAlphabeticalOrderWhateverTheLocale) {
+    const std::vector<std::pair<String, String>> before{
+        {u"BARI", u"BRINDISI"}, {u"banana", u"Mela"}, {u"Mela", u"mela"}, {u"MATERA", u"MATERAS"},
+        {u"", u"A"},           {u"a\u00e0", u"Z"},   {u"zz", u"\u00e0"}};
+    for (const auto& [a, b] : before) {
+        EXPECT_TRUE(core::alphabeticallyBefore(a, b));
+        EXPECT_FALSE(core::alphabeticallyBefore(b, a));
+    }
+    EXPECT_FALSE(core::alphabeticallyBefore(u"PUGLIA", u"PUGLIA"));
+}
+
+TEST(TextOrder, SortedPositionPutsEqualItemsAfterTheOnesThere) {
+    std::vector<String> items;
+    for (const char16_t* s : {u"FOGGIA", u"BARI", u"TARANTO", u"BARI", u"LECCE"})
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(core::sortedPosition(items, s)), s);
+    EXPECT_EQ(items, (std::vector<String>{u"BARI", u"BARI", u"FOGGIA", u"LECCE", u"TARANTO"}));
+}
+
+TEST(Messages, TheStandardErrorMessageInEachLanguage) {
+    EXPECT_EQ(core::errorMessage(Error(errors::TypeMismatch), Language::Default), u"Run-time error '13':\n\nType mismatch");
+    EXPECT_EQ(core::errorMessage(Error(errors::CannotCreateObject), Language::Italian),
+              u"Errore di run-time '429':\n\nImpossibile creare l'oggetto");
+    EXPECT_EQ(Error(errors::CannotCreateObject, u"CommonDialog").description(Language::Default),
+              u"Cannot create object: CommonDialog");
+    EXPECT_EQ(core::errorDescription(9999, Language::Default), u"Application-defined or object-defined error");
+    EXPECT_STRNE(core::noDisplayLine(Language::Default), core::noDisplayLine(Language::Italian));
+}

@@ -1,0 +1,10 @@
+// A program with the test window, started with its messages in Italian when its one argument
+// is "it": the tests start it without a display.
+#include "sampler_form.h"
+
+#include <cstring>
+
+int main(int argc, char** argv) {
+    const bool italian = argc > 1 && std::strcmp(argv[1], "it") == 0;
+    return forms::run<sampler::Sampler>(argc, argv, {.title = u"sampler", .language = italian ? forms::Language::Italian : forms::Language::Default});
+}

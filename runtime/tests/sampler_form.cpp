@@ -1,0 +1,42 @@
+// The test window's design and its logging handlers.
+#include "sampler_form.h"
+
+namespace sampler {
+
+// clang-format off
+Sampler::Sampler()
+    : Form({.name = "Sampler", .caption = u"Prova",
+            .clientWidth = 7200, .clientHeight = 4800, .backColor = 0x00FFFFFF,
+            .font = {.face = u"Sans Serif", .size = 12, .bold = true}}) {
+    // clang-format on
+    Load = [this] {
+        ++loads;
+        Combo1.AddItem(u"pera");
+        Combo1.AddItem(u"Mela");
+        Combo1.AddItem(u"banana");
+        Combo1.AddItem(u"Zucca");
+        Combo1.AddItem(u"mela");
+    };
+    Option1.Click = [this] { log(u"Option1"); };
+    Option2.Click = [this] { log(u"Option2"); };
+    Check1.Click = [this] { log(u"Check1=" + forms::String(1, static_cast<char16_t>(u'0' + Check1.Value))); };
+    Check2.Click = [this] { log(u"Check2=" + forms::String(1, static_cast<char16_t>(u'0' + Check2.Value))); };
+    cmdAzione.Click = [this] {
+        log(Text1.Text == u"PUGLIA" ? u"uguale" : u"diverso");
+        Text1.FontBold = forms::False;
+        Option1.Value = forms::False;
+        List1.AddItem(Text1.Text);
+    };
+    cmdSaluta.Click = [this] { Text2.Text = u"Ciao " + Text1.Text + Text2.Text; };
+    cmdSpento.Click = [this] { log(u"cmdSpento"); };
+    cmdFine.Click = [this] {
+        forms::End();
+        log(u"dopo End");
+    };
+    cmdErrore.Click = [this] { Text1.FontSize = -1.0f; };
+    cmdChiudi.Click = [this] { Unload(); };
+    mnuApri.Click = [this] { log(u"Apri"); };
+    mnuFine.Click = [] { forms::End(); };
+}
+
+}  // namespace sampler

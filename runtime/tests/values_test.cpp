@@ -1,0 +1,113 @@
+// What the controls' members do with the values the handlers give them: exact texts, sorted
+// items, per-control fonts, the multi-line box's text, colours as designed.
+#include "sampler_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+class ValuesTest : public SamplerFixture {
+    Q_OBJECT
+
+    QStringList items(QComboBox* c) {
+        QStringList all;
+        for (int i = 0; i < c->count(); ++i) all << c->itemText(i);
+        return all;
+    }
+
+private slots:
+    void init() { open(); }
+    void cleanup() { close(); }
+
+    void textsAreEqualOnlyUnitForUnit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("same") << "PUGLIA" << "uguale;";
+        QTest::newRow("lower case") << "puglia" << "diverso;";
+        QTest::newRow("mixed case") << "Puglia" << "diverso;";
+        QTest::newRow("leading blank") << " PUGLIA" << "diverso;";
+        QTest::newRow("trailing blank") << "PUGLIA " << "diverso;";
+        QTest::newRow("accented") << QString::fromUtf8("PUGLIÀ") << "diverso;";
+        QTest::newRow("prefix") << "PUGL" << "diverso;";
+        QTest::newRow("empty") << "" << "diverso;";
+    }
+    void textsAreEqualOnlyUnitForUnit() {
+        QFETCH(QString, typed);
+        QFETCH(QString, logged);
+        forms::testing::typeText(get<QLineEdit>("Text1"), typed);
+        QTest::mouseClick(get<QPushButton>("cmdAzione"), Qt::LeftButton);
+        QCOMPARE(log(), logged);
+    }
+
+    void sortedItemsFollowOneAlphabeticalOrder() {
+        // Added as pera, Mela, banana, Zucca, mela: case is ignored, ties keep the order added.
+        QCOMPARE(items(get<QComboBox>("Combo1")), (QStringList{"banana", "Mela", "mela", "pera", "Zucca"}));
+        auto* list = get<QListWidget>("List1");
+        auto* text = get<QLineEdit>("Text1");
+        for (const char* item : {"TARANTO", "BARI", "lecce", "FOGGIA", "BRINDISI"}) {
+            text->setText(QString::fromLatin1(item));
+            QTest::mouseClick(get<QPushButton>("cmdAzione"), Qt::LeftButton);
+        }
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+        QCOMPARE(rows, (QStringList{"BARI", "BRINDISI", "FOGGIA", "lecce", "TARANTO"}));
+    }
+
+    void everyControlHoldsItsOwnFontCopy() {
+        auto* text1 = get<QLineEdit>("Text1");
+        QVERIFY(text1->font().bold());
+        QCOMPARE(text1->font().pointSizeF(), 12.0);
+        QTest::mouseClick(get<QPushButton>("cmdAzione"), Qt::LeftButton);  // Text1.FontBold = False
+        QVERIFY(!text1->font().bold());
+        for (const char* other : {"Text2", "Check1", "Option1", "cmdAzione", "Log", "Frame1"})
+            QVERIFY2(get<QWidget>(other)->font().bold(), other);
+    }
+
+    void multiLineTextKeepsWhatTheUserTypedAndWhatWasWritten_data() {
+        QTest::addColumn<QString>("typedBefore");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty box") << "" << "Ada" << 1 << "Ciao Ada";
+        QTest::newRow("typed text stays after") << "mondo" << "Ada" << 1 << "Ciao Adamondo";
+        QTest::newRow("newest first") << "" << "Ada" << 3 << "Ciao AdaCiao AdaCiao Ada";
+        QTest::newRow("empty name") << "x" << "" << 2 << "Ciao Ciao x";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("città") << QString::fromUtf8("Zoë 東") << 1
+                                   << QString::fromUtf8("Ciao Zoë 東città");
+    }
+    void multiLineTextKeepsWhatTheUserTypedAndWhatWasWritten() {
+        QFETCH(QString, typedBefore);
+        QFETCH(QString, name);
+        QFETCH(int, presses);
+        QFETCH(QString, shown);
+        auto* box = get<QPlainTextEdit>("Text2");
+        QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        forms::testing::typeText(box, typedBefore);
+        forms::testing::typeText(get<QLineEdit>("Text1"), name);
+        for (int i = 0; i < presses; ++i) QTest::mouseClick(get<QPushButton>("cmdSaluta"), Qt::LeftButton);
+        QCOMPARE(box->toPlainText(), shown);
+        QVERIFY(!box->document()->isUndoAvailable());
+        // Typing after a write is read by the next one.
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, "!");
+        QTest::mouseClick(get<QPushButton>("cmdSaluta"), Qt::LeftButton);
+        QCOMPARE(box->toPlainText(), "Ciao " + name + shown + "!");
+    }
+
+    void designColoursAreShown() {
+        QCOMPARE(get<QRadioButton>("Option1")->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(get<QGroupBox>("Frame1")->palette().color(QPalette::Window), QColor(Qt::white));
+        // A graphical button is painted in its back colour, and visibly otherwise when disabled.
+        const QImage face = get<QPushButton>("cmdAzione")->grab().toImage();
+        QCOMPARE(face.pixelColor(face.width() / 2, 4), QColor(0xFF, 0xFF, 0xC0));
+    }
+};
+
+QTEST_MAIN(ValuesTest)
+#include "values_test.moc"
