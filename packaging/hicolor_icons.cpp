@@ -4,14 +4,13 @@
 // The icon is pixel art, so each size is one of its images enlarged by a whole factor with no
 // smoothing, centred on a transparent square: the image and factor that fill the most of the
 // square win, and among equals the image with more bits per pixel (then the larger one).
-#include "core/icon_file.h"
-
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-
 #include <cstdio>
 #include <vector>
+
+#include "core/icon_file.h"
 
 namespace {
 
@@ -57,8 +56,8 @@ int main(int argc, char** argv) {
     }
     QFile file(QString::fromLocal8Bit(argv[1]));
     const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    const std::vector<IconImage> images =
-        forms::core::readIconFile(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    const std::vector<IconImage> images = forms::core::readIconFile(
+        std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
     if (images.empty()) {
         std::fprintf(stderr, "hicolor_icons: %s is not a readable icon file\n", argv[1]);
         return 1;
@@ -66,7 +65,8 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         const int size = QByteArray(argv[i]).toInt();
         const IconImage* image = bestFor(images, size);
-        const QString path = QString::fromLocal8Bit(argv[2]) + u'/' + QString::number(size) + QStringLiteral(".png");
+        const QString path =
+            QString::fromLocal8Bit(argv[2]) + u'/' + QString::number(size) + QStringLiteral(".png");
         if (!image || !render(*image, size).save(path, "PNG")) {
             std::fprintf(stderr, "hicolor_icons: cannot make %s\n", qPrintable(path));
             return 1;
