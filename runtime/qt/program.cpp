@@ -24,7 +24,9 @@ void Program::startWith(const std::function<void()>& showStartForm) { state_->gu
 
 int Program::exec() {
     if (ended()) return exitCode();
+    state_->setRunning(true);
     const int code = QApplication::exec();
+    state_->setRunning(false);
     return ended() ? exitCode() : code;
 }
 

@@ -80,7 +80,9 @@ void ProgramState::end(int code) {
     }
     loaded_.clear();
     QTimer::singleShot(0, &context_, [this] { destroyUnloaded(); });
-    QCoreApplication::exit(code);
+    // Asked with no event loop running, Qt would remember the quit and make every later modal
+    // loop of the process (the next program's dialogs and error message) return at once.
+    if (running_) QCoreApplication::exit(code);
 }
 
 void ProgramState::destroyUnloaded() { unloaded_.clear(); }

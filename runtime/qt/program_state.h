@@ -24,6 +24,8 @@ public:
 
     const ProgramInfo& info() const { return info_; }
     bool ended() const { return ended_; }
+    // Program::exec sets this while it runs the application's event loop.
+    void setRunning(bool running) { running_ = running; }
     int exitCode() const { return exitCode_; }
 
     Form& instance(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
@@ -49,6 +51,7 @@ private:
 
     ProgramInfo info_;
     bool ended_ = false;
+    bool running_ = false;
     int exitCode_ = 0;
     std::vector<Loaded> loaded_;
     std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
