@@ -22,11 +22,7 @@ int Program::exitCode() const { return state_->exitCode(); }
 
 void Program::startWith(const std::function<void()>& showStartForm) { state_->guard(showStartForm); }
 
-int Program::exec() {
-    if (ended()) return exitCode();
-    const int code = QApplication::exec();
-    return ended() ? exitCode() : code;
-}
+int Program::exec() { return state_->exec(); }
 
 int detail::run(int& argc, char** argv, const ProgramInfo& info, const std::function<void(Program&)>& start) {
     std::optional<QApplication> app;

@@ -80,7 +80,17 @@ void ProgramState::end(int code) {
     }
     loaded_.clear();
     QTimer::singleShot(0, &context_, [this] { destroyUnloaded(); });
-    QCoreApplication::exit(code);
+    // Outside the application's loop (a test drives the windows) Qt would remember the exit and
+    // make every later dialog's loop return at once, so only a running loop is told.
+    if (looping_) QCoreApplication::exit(code);
+}
+
+int ProgramState::exec() {
+    if (ended_) return exitCode_;
+    looping_ = true;
+    const int code = QApplication::exec();
+    looping_ = false;
+    return ended_ ? exitCode_ : code;
 }
 
 void ProgramState::destroyUnloaded() { unloaded_.clear(); }

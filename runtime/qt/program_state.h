@@ -25,6 +25,8 @@ public:
     const ProgramInfo& info() const { return info_; }
     bool ended() const { return ended_; }
     int exitCode() const { return exitCode_; }
+    // Runs the application's event loop until the program ends; returns its status.
+    int exec();
 
     Form& instance(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
     // Closes `form` now and destroys it once the handler that asked for it has returned.
@@ -50,6 +52,7 @@ private:
     ProgramInfo info_;
     bool ended_ = false;
     int exitCode_ = 0;
+    bool looping_ = false;  // inside exec(): End must also leave the application's event loop
     std::vector<Loaded> loaded_;
     std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
     QObject context_;                              // owns the queued destruction of closed forms
