@@ -15,11 +15,11 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String caption;
+        String caption{};
         Twips left = 0, top = 0, width = 0, height = 0;
-        OptionalColor backColor;
-        OptionalColor foreColor;
-        OptionalFont font;
+        OptionalColor backColor{};
+        OptionalColor foreColor{};
+        OptionalFont font{};
         int tabIndex = 0;
         int style = 0;
         bool enabled = true;
@@ -49,11 +49,11 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String text;
+        String text{};
         Twips left = 0, top = 0, width = 0, height = 0;
-        OptionalColor backColor;
-        OptionalColor foreColor;
-        OptionalFont font;
+        OptionalColor backColor{};
+        OptionalColor foreColor{};
+        OptionalFont font{};
         int tabIndex = 0;
         bool multiLine = false;
         bool enabled = true;
@@ -111,11 +111,11 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String caption;
+        String caption{};
         Twips left = 0, top = 0, width = 0, height = 0;
-        OptionalColor backColor;
-        OptionalColor foreColor;
-        OptionalFont font;
+        OptionalColor backColor{};
+        OptionalColor foreColor{};
+        OptionalFont font{};
         int tabIndex = 0;
         int alignment = 0;
         int borderStyle = 0;
@@ -144,11 +144,11 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String caption;
+        String caption{};
         Twips left = 0, top = 0, width = 0, height = 0;
-        OptionalColor backColor;
-        OptionalColor foreColor;
-        OptionalFont font;
+        OptionalColor backColor{};
+        OptionalColor foreColor{};
+        OptionalFont font{};
         int tabIndex = 0;
         bool visible = true;
     };
@@ -165,11 +165,11 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String caption;
+        String caption{};
         Twips left = 0, top = 0, width = 0, height = 0;
-        OptionalColor backColor;
-        OptionalColor foreColor;
-        OptionalFont font;
+        OptionalColor backColor{};
+        OptionalColor foreColor{};
+        OptionalFont font{};
         int tabIndex = 0;
         CheckValue value = Unchecked;
         bool enabled = true;
@@ -197,11 +197,11 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String caption;
+        String caption{};
         Twips left = 0, top = 0, width = 0, height = 0;
-        OptionalColor backColor;
-        OptionalColor foreColor;
-        OptionalFont font;
+        OptionalColor backColor{};
+        OptionalColor foreColor{};
+        OptionalFont font{};
         int tabIndex = 0;
         bool value = false;
         bool enabled = true;
@@ -228,11 +228,11 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String text;
+        String text{};
         Twips left = 0, top = 0, width = 0, height = 0;
-        OptionalColor backColor;
-        OptionalColor foreColor;
-        OptionalFont font;
+        OptionalColor backColor{};
+        OptionalColor foreColor{};
+        OptionalFont font{};
         int tabIndex = 0;
         int style = 0;
         bool sorted = false;
@@ -265,9 +265,9 @@ public:
         const char* name = "";
         Frame* container = nullptr;
         Twips left = 0, top = 0, width = 0, height = 0;
-        OptionalColor backColor;
-        OptionalColor foreColor;
-        OptionalFont font;
+        OptionalColor backColor{};
+        OptionalColor foreColor{};
+        OptionalFont font{};
         int tabIndex = 0;
         bool sorted = false;
         bool integralHeight = true;
