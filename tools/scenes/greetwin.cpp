@@ -1,5 +1,5 @@
 // greetwin's scenes for the snapshot tool.
-#include "form1.h"
+#include "greetwin/form1.h"
 #include "forms_test.h"
 #include "scenes.h"
 
