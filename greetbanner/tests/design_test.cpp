@@ -98,13 +98,9 @@ private slots:
         QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
 
         // Back colours as drawn, at a spot of the face that no caption reaches.
-        if (qobject_cast<QGroupBox*>(widget)) {
-            QCOMPARE(widget->palette().color(widget->backgroundRole()), d.back);
-        } else {
-            if (widget == w->visualizza.data() || widget == w->cancella.data()) w->perform(banner::Act::Rosso);
-            const QImage face = widget->grab().toImage();
-            QCOMPARE(face.pixelColor(face.width() - 6, face.height() / 2), d.back);
-        }
+        if (widget == w->visualizza.data() || widget == w->cancella.data()) w->perform(banner::Act::Rosso);
+        const QImage face = widget->grab().toImage();
+        QCOMPARE(face.pixelColor(face.width() - 6, face.height() / 2), d.back);
         const QColor fore = d.fore.isValid() ? d.fore : QApplication::palette(widget).color(QPalette::Active, widget->foregroundRole());
         QCOMPARE(widget->palette().color(QPalette::Active, widget->foregroundRole()), fore);
         if (auto* button = qobject_cast<QPushButton*>(widget)) QVERIFY2(!button->isDefault(), "no default button");
