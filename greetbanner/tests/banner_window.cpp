@@ -82,15 +82,15 @@ int captionStart(QRadioButton* option) {
 
 BannerWindow::BannerWindow(forms::Program& program) : program_(program) {
     program.start<greetbanner::Form1>();
-    window_ = forms::testing::formWindow("Form1");
-    if (!window_ || !QTest::qWaitForWindowActive(window_)) return;
+    window = forms::testing::formWindow("Form1");
+    if (!window || !QTest::qWaitForWindowActive(window)) return;
     using forms::testing::control;
-    label = control<QLabel>(window_, "Label1");
+    label = control<QLabel>(window, "Label1");
     for (int i = 0; i < 4; ++i)
-        options[static_cast<std::size_t>(i)] = control<QRadioButton>(window_, QStringLiteral("Option%1").arg(i + 1).toLatin1().constData());
-    visualizza = control<QPushButton>(window_, "Command1");
-    esci = control<QPushButton>(window_, "Command2");
-    cancella = control<QPushButton>(window_, "Command3");
+        options[static_cast<std::size_t>(i)] = control<QRadioButton>(window, QStringLiteral("Option%1").arg(i + 1).toLatin1().constData());
+    visualizza = control<QPushButton>(window, "Command1");
+    esci = control<QPushButton>(window, "Command2");
+    cancella = control<QPushButton>(window, "Command3");
 }
 
 void BannerWindow::perform(Act act) {
@@ -102,7 +102,7 @@ void BannerWindow::perform(Act act) {
     case Act::Visualizza: QTest::mouseClick(visualizza, Qt::LeftButton); break;
     case Act::Cancella: QTest::mouseClick(cancella, Qt::LeftButton); break;
     case Act::Esci: QTest::mouseClick(esci, Qt::LeftButton); break;
-    case Act::CloseBox: window_->close(); break;
+    case Act::CloseBox: window->close(); break;
     case Act::Tab: pressKey(Qt::Key_Tab); break;
     case Act::Space: pressKey(Qt::Key_Space); break;
     case Act::Enter: pressKey(Qt::Key_Return); break;
@@ -112,7 +112,7 @@ void BannerWindow::perform(Act act) {
 
 Seen BannerWindow::seen() const {
     Seen s;
-    if (program_.ended() || !window_ || !window_->isVisible()) {
+    if (program_.ended() || !window || !window->isVisible()) {
         s.ended = program_.ended();
         return s;
     }
@@ -130,7 +130,7 @@ Seen BannerWindow::seen() const {
 
 QString BannerWindow::focused() const {
     QWidget* w = QApplication::focusWidget();
-    return w && window_ && window_->isAncestorOf(w) ? w->objectName() : QString();
+    return w && window && window->isAncestorOf(w) ? w->objectName() : QString();
 }
 
 }  // namespace banner

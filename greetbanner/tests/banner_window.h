@@ -56,13 +56,13 @@ public:
     // Starts the program's window and waits until it is active.
     explicit BannerWindow(forms::Program& program);
 
-    bool isOpen() const { return window_ != nullptr; }
+    bool isOpen() const { return window != nullptr; }
     void perform(Act act);
     Seen seen() const;
     // The name of the control that has the focus, or "" when none of the window has it.
     QString focused() const;
 
-    QPointer<QWidget> window_;
+    QPointer<QWidget> window;
     QPointer<QLabel> label;
     std::array<QPointer<QRadioButton>, 4> options;
     QPointer<QPushButton> visualizza, esci, cancella;

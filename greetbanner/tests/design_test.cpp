@@ -66,13 +66,13 @@ private slots:
     }
 
     void theFormMatchesItsDesign() {
-        QCOMPARE(w->window_->windowTitle(), QStringLiteral("SALUTI"));
-        auto* client = w->window_->findChild<QWidget*>(QStringLiteral("client"));
+        QCOMPARE(w->window->windowTitle(), QStringLiteral("SALUTI"));
+        auto* client = w->window->findChild<QWidget*>(QStringLiteral("client"));
         QVERIFY(client);
         QCOMPARE(client->size(), QSize(forms::core::pixels(5580), forms::core::pixels(3915)));
         const QImage shown = client->grab().toImage();
         QCOMPARE(shown.pixelColor(2, shown.height() - 2), QColor(255, 255, 255));
-        QVERIFY2(w->window_->minimumSize() != w->window_->maximumSize(), "the window has the default, sizable border");
+        QVERIFY2(w->window->minimumSize() != w->window->maximumSize(), "the window has the default, sizable border");
     }
 
     void controlsMatchTheirDesign_data() {
@@ -82,7 +82,7 @@ private slots:
     void controlsMatchTheirDesign() {
         QFETCH(int, row);
         const Designed& d = design()[row];
-        auto* widget = forms::testing::control<QWidget>(w->window_, d.name);
+        auto* widget = forms::testing::control<QWidget>(w->window, d.name);
         QVERIFY(widget);
         QVERIFY(widget->inherits(d.kind));
         QCOMPARE(widget->parentWidget()->objectName(), *d.container ? QString::fromLatin1(d.container) : QStringLiteral("client"));
@@ -131,7 +131,7 @@ private slots:
     // once at the group of options; the state table test walks it.)
     void tabOrderFollowsTheDesign() {
         QCOMPARE(w->label->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(forms::testing::control<QWidget>(w->window_, "Frame1")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(forms::testing::control<QWidget>(w->window, "Frame1")->focusPolicy(), Qt::NoFocus);
         QStringList chain;
         QWidget* at = w->options[0];
         do {
@@ -143,12 +143,12 @@ private slots:
 
     void resizingMovesNothing() {
         QList<QRect> before;
-        for (const Designed& d : design()) before << forms::testing::control<QWidget>(w->window_, d.name)->geometry();
-        w->window_->resize(w->window_->width() + 200, w->window_->height() + 150);
-        QTRY_COMPARE(w->window_->width(), forms::core::pixels(5580) + 200);
-        w->window_->showMaximized();
+        for (const Designed& d : design()) before << forms::testing::control<QWidget>(w->window, d.name)->geometry();
+        w->window->resize(w->window->width() + 200, w->window->height() + 150);
+        QTRY_COMPARE(w->window->width(), forms::core::pixels(5580) + 200);
+        w->window->showMaximized();
         QList<QRect> after;
-        for (const Designed& d : design()) after << forms::testing::control<QWidget>(w->window_, d.name)->geometry();
+        for (const Designed& d : design()) after << forms::testing::control<QWidget>(w->window, d.name)->geometry();
         QCOMPARE(after, before);
     }
 };

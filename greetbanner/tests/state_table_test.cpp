@@ -96,7 +96,7 @@ private slots:
         QTRY_COMPARE(w->seen(), banner::expectedSeen(to, toOption, defaultColour));
         if (to == State::Ended) {
             QCOMPARE(program->exitCode(), 0);
-            QVERIFY(!w->window_ || !w->window_->isVisible());
+            QVERIFY(!w->window || !w->window->isVisible());
         }
         if (to == State::Greeting) {
             // Centred: as much white left of the drawn text as right of it.
