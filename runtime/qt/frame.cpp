@@ -1,6 +1,8 @@
 // Frame -> QGroupBox.
 //   Caption   -> title (no focus, no access key of its own)
 //   BackColor -> palette Window, filled; ForeColor -> palette WindowText (the title)
+//   the box   -> one grey line below the title, drawn here: the style's own box is a translucent
+//                panel that would tint the back colour inside it
 //   contained controls are children placed from the frame's top-left corner, and the option
 //   buttons of one frame form one group: Qt's auto-exclusivity works per parent widget
 #include <forms/controls.h>
@@ -8,13 +10,37 @@
 #include "loader.h"
 
 #include <QGroupBox>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 namespace forms {
+
+namespace {
+
+class FrameWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        QRect box = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        box.setTop(style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).bottom() + 1);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        painter.setPen(palette().color(QPalette::Window).darker(112));
+        painter.drawRect(box.adjusted(1, 0, -2, -1));
+    }
+};
+
+}  // namespace
 
 Frame::Frame(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Frame::create(detail::Loader& loader) {
-    auto* frame = new QGroupBox(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* frame = new FrameWidget(detail::toQString(design_.caption), loader.parentFor(design_.container));
     frame->setFocusPolicy(Qt::NoFocus);
     loader.place(*this, frame, design_);
     if (design_.backColor) detail::setBackground(frame, QPalette::Window, *design_.backColor);

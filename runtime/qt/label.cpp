@@ -3,30 +3,58 @@
 //   ForeColor     -> palette WindowText (active and inactive)
 //   BackColor     -> palette Window, filled
 //   Alignment     -> 0 left, 1 right, 2 centred; always from the top, as designed
-//   BorderStyle 1 -> a single-line box frame
+//   BorderStyle 1 -> a single line around it in the system's text colour; ForeColor colours
+//                    the text only, never the line
 //   A label lies beneath the other controls of its container: where it overlaps one, that
 //   control is drawn over it, whichever was made first.
 #include <forms/controls.h>
 
 #include "loader.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPainter>
 
 namespace forms {
+
+namespace {
+
+// A label whose border is drawn here rather than by QFrame, which would draw it in the
+// text colour.
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void setBorder(bool on) {
+        border_ = on;
+        setContentsMargins(on ? QMargins(1, 1, 1, 1) : QMargins());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!border_) return;
+        QPainter painter(this);
+        painter.setPen(QApplication::palette(this).color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    bool border_ = false;
+};
+
+}  // namespace
 
 Label::Label(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Label::create(detail::Loader& loader) {
-    auto* label = new QLabel(loader.parentFor(design_.container));
+    auto* label = new LabelWidget(loader.parentFor(design_.container));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setText(detail::toQString(design_.caption));
     const Qt::Alignment horizontal = design_.alignment == 2 ? Qt::AlignHCenter : design_.alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
-    if (design_.borderStyle == 1) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
-    }
+    label->setBorder(design_.borderStyle == 1);
     loader.place(*this, label, design_);
     label->lower();
     if (design_.backColor) detail::setBackground(label, QPalette::Window, *design_.backColor);

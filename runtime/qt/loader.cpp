@@ -99,6 +99,9 @@ QWidget* firstInTabOrder(const FormPeer& peer) {
 void setBackground(QWidget* widget, QPalette::ColorRole role, Color color) {
     QPalette palette = widget->palette();
     palette.setColor(role, toQColor(color));
+    // The fill uses the widget's background role, which is Button, not Window, for option
+    // buttons and check boxes.
+    palette.setColor(widget->backgroundRole(), toQColor(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

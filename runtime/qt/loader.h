@@ -57,7 +57,7 @@ private:
 // The control that takes the focus when the window opens: the lowest tab index that can.
 QWidget* firstInTabOrder(const FormPeer& peer);
 
-// Paints `widget`'s background in `color` in every state.
+// Paints `widget`'s background in `color` in every state: `role` and the role its fill uses.
 void setBackground(QWidget* widget, QPalette::ColorRole role, Color color);
 // Draws `widget`'s text in `color` while enabled; disabled text keeps the system's grey.
 void setForeground(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Color color);

@@ -15,7 +15,7 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String caption;
+        String caption{};
         Twips left = 0, top = 0, width = 0, height = 0;
         OptionalColor backColor{};
         OptionalColor foreColor{};
@@ -49,7 +49,7 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String text;
+        String text{};
         Twips left = 0, top = 0, width = 0, height = 0;
         OptionalColor backColor{};
         OptionalColor foreColor{};
@@ -111,7 +111,7 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String caption;
+        String caption{};
         Twips left = 0, top = 0, width = 0, height = 0;
         OptionalColor backColor{};
         OptionalColor foreColor{};
@@ -144,7 +144,7 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String caption;
+        String caption{};
         Twips left = 0, top = 0, width = 0, height = 0;
         OptionalColor backColor{};
         OptionalColor foreColor{};
@@ -165,7 +165,7 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String caption;
+        String caption{};
         Twips left = 0, top = 0, width = 0, height = 0;
         OptionalColor backColor{};
         OptionalColor foreColor{};
@@ -197,7 +197,7 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String caption;
+        String caption{};
         Twips left = 0, top = 0, width = 0, height = 0;
         OptionalColor backColor{};
         OptionalColor foreColor{};
@@ -228,7 +228,7 @@ public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
-        String text;
+        String text{};
         Twips left = 0, top = 0, width = 0, height = 0;
         OptionalColor backColor{};
         OptionalColor foreColor{};

@@ -22,7 +22,7 @@ class Form {
 public:
     struct Design {
         const char* name = "";
-        String caption;
+        String caption{};
         // The client area, without frame and menu bar. Left and top are the design position,
         // which `startUpPosition` 3 leaves to the system.
         Twips clientLeft = 0, clientTop = 0, clientWidth = 0, clientHeight = 0;

@@ -19,7 +19,7 @@ public:
     struct Design {
         const char* name = "";
         Menu* parent = nullptr;  // nullptr: an entry of the menu bar
-        String caption;
+        String caption{};
         bool enabled = true;
         bool visible = true;
         bool checked = false;

@@ -1,0 +1,74 @@
+// Drives greetbanner's window as a user does and reads back what the user sees.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace forms {
+class Program;
+}
+
+namespace banner {
+
+// One thing the user does: a mouse click on a control or the close box, or a key.
+enum class Act { Rosso, Verde, Blu, Nero, Visualizza, Cancella, Esci, CloseBox, Tab, Space, Enter, Esc };
+
+const char* nameOf(Act act);
+std::optional<Act> actNamed(const QString& name);
+
+// The colour that choosing option 1 to 4 gives the banner; the design states them as 0x00BBGGRR.
+QColor bannerColourOf(int option);
+
+// What the user sees of the window. `ink` is the colour of the banner's drawn text, invalid when
+// the banner shows none; `textColour` is the colour the banner's text takes when it has some.
+struct Seen {
+    bool ended = false;
+    int option = 0;  // 0: no option is on; 1 to 4: Option1 to Option4
+    QString banner;
+    QColor textColour;
+    QColor ink;
+    bool visualizza = false, cancella = false, esci = false;
+
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+char* toString(const Seen& seen);
+
+// The drawn text of a label inside its border: its colour (the pixel farthest from the white
+// background) and the box around every pixel that is not background.
+struct Ink {
+    QColor colour;
+    QRect box;
+};
+Ink inkOf(QLabel* label);
+
+// Where an option's caption starts: just right of its round indicator.
+int captionStart(QRadioButton* option);
+
+class BannerWindow {
+public:
+    // Starts the program's window and waits until it is active.
+    explicit BannerWindow(forms::Program& program);
+
+    bool isOpen() const { return window != nullptr; }
+    void perform(Act act);
+    Seen seen() const;
+    // The name of the control that has the focus, or "" when none of the window has it.
+    QString focused() const;
+
+    QPointer<QWidget> window;
+    QPointer<QLabel> label;
+    std::array<QPointer<QRadioButton>, 4> options;
+    QPointer<QPushButton> visualizza, esci, cancella;
+
+private:
+    forms::Program& program_;
+};
+
+}  // namespace banner

@@ -1,0 +1,157 @@
+// Form1 against its design table: geometry in pixels, captions, colours, fonts and tab order.
+#include "banner_window.h"
+#include "forms_test.h"
+
+#include "core/units.h"
+
+#include <forms/program.h>
+
+#include <QGroupBox>
+#include <QTest>
+
+namespace {
+
+struct Designed {
+    const char* name;
+    const char* kind;
+    const char* container;  // "" for the form
+    QString caption;
+    forms::Twips left, top, width, height;
+    QColor back;
+    QColor fore;  // invalid: the default
+    double points;
+};
+
+// The design table; colours as the user sees them (0x00BBGGRR read with red in the low byte).
+const QList<Designed>& design() {
+    static const QList<Designed> table = {
+        {"Label1", "QLabel", "", "", 240, 120, 5175, 615, QColor(255, 255, 255), {}, 18},
+        {"Frame1", "QGroupBox", "", "Scegli il colore", 240, 960, 2055, 2535, QColor(255, 255, 255), {}, 12},
+        {"Option1", "QRadioButton", "Frame1", "Rosso", 240, 360, 1335, 435, QColor(255, 255, 255), QColor(255, 0, 0), 12},
+        {"Option2", "QRadioButton", "Frame1", "Verde", 240, 840, 1335, 495, QColor(255, 255, 255), QColor(0, 192, 0), 12},
+        {"Option3", "QRadioButton", "Frame1", "Blu", 240, 1320, 1455, 495, QColor(255, 255, 255), QColor(0, 0, 192), 12},
+        {"Option4", "QRadioButton", "Frame1", "Nero", 240, 1920, 1575, 375, QColor(255, 255, 255), {}, 12},
+        {"Command1", "QPushButton", "", "Visualizza", 3360, 1080, 1815, 660, QColor(255, 255, 192), {}, 12},
+        {"Command2", "QPushButton", "", "Esci", 3360, 2760, 1815, 660, QColor(192, 192, 255), {}, 12},
+        {"Command3", "QPushButton", "", "Cancella", 3360, 1920, 1815, 660, QColor(255, 192, 255), {}, 12},
+    };
+    return table;
+}
+
+QString captionOf(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) return frame->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    return {};
+}
+
+}  // namespace
+
+class DesignTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<forms::Program> program;
+    std::unique_ptr<banner::BannerWindow> w;
+
+private slots:
+    void init() {
+        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"greetbanner"});
+        w = std::make_unique<banner::BannerWindow>(*program);
+        QVERIFY(w->isOpen());
+    }
+    void cleanup() {
+        w.reset();
+        program.reset();
+        QTest::qWait(1);
+    }
+
+    void theFormMatchesItsDesign() {
+        QCOMPARE(w->window->windowTitle(), QStringLiteral("SALUTI"));
+        auto* client = w->window->findChild<QWidget*>(QStringLiteral("client"));
+        QVERIFY(client);
+        QCOMPARE(client->size(), QSize(forms::core::pixels(5580), forms::core::pixels(3915)));
+        const QImage shown = client->grab().toImage();
+        QCOMPARE(shown.pixelColor(2, shown.height() - 2), QColor(255, 255, 255));
+        QVERIFY2(w->window->minimumSize() != w->window->maximumSize(), "the window has the default, sizable border");
+    }
+
+    void controlsMatchTheirDesign_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < design().size(); ++i) QTest::newRow(design()[i].name) << i;
+    }
+    void controlsMatchTheirDesign() {
+        QFETCH(int, row);
+        const Designed& d = design()[row];
+        auto* widget = forms::testing::control<QWidget>(w->window, d.name);
+        QVERIFY(widget);
+        QVERIFY(widget->inherits(d.kind));
+        QCOMPARE(widget->parentWidget()->objectName(), *d.container ? QString::fromLatin1(d.container) : QStringLiteral("client"));
+        const forms::core::PixelRect r = forms::core::pixelRect(d.left, d.top, d.width, d.height);
+        QCOMPARE(widget->geometry(), QRect(r.x, r.y, r.width, r.height));
+        QCOMPARE(captionOf(widget), d.caption);
+        QVERIFY2(!captionOf(widget).contains(QLatin1Char('&')), "no access keys");
+
+        const QFont font = widget->font();
+        QCOMPARE(font.family(), QStringLiteral("Sans Serif"));
+        QCOMPARE(font.pointSizeF(), d.points);
+        QCOMPARE(font.weight(), QFont::Bold);
+        QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+
+        // Back colours as drawn, at a spot of the face that no caption reaches.
+        if (widget == w->visualizza.data() || widget == w->cancella.data()) w->perform(banner::Act::Rosso);
+        const QImage face = widget->grab().toImage();
+        QCOMPARE(face.pixelColor(face.width() - 6, face.height() / 2), d.back);
+        const QColor fore = d.fore.isValid() ? d.fore : QApplication::palette(widget).color(QPalette::Active, widget->foregroundRole());
+        QCOMPARE(widget->palette().color(QPalette::Active, widget->foregroundRole()), fore);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) QVERIFY2(!button->isDefault(), "no default button");
+    }
+
+    // Option captions drawn in their own colours, darker for Verde and Blu than the banner's.
+    void optionCaptionsAreDrawnInTheirColours_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QColor>("caption");
+        QTest::newRow("Rosso") << 1 << QColor(255, 0, 0);
+        QTest::newRow("Verde") << 2 << QColor(0, 192, 0);
+        QTest::newRow("Blu") << 3 << QColor(0, 0, 192);
+        QTest::newRow("Nero") << 4 << QColor(0, 0, 0);
+    }
+    void optionCaptionsAreDrawnInTheirColours() {
+        QFETCH(int, option);
+        QFETCH(QColor, caption);
+        QRadioButton* button = w->options[static_cast<std::size_t>(option - 1)];
+        const QImage text = button->grab(button->rect().adjusted(banner::captionStart(button), 0, 0, 0)).toImage();
+        QColor darkest = Qt::white;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                if (text.pixelColor(x, y).lightness() < darkest.lightness()) darkest = text.pixelColor(x, y);
+        QCOMPARE(darkest, caption);
+    }
+
+    // The keyboard order by tab index: the banner and the frame take no focus. (Tab itself stops
+    // once at the group of options; the state table test walks it.)
+    void tabOrderFollowsTheDesign() {
+        QCOMPARE(w->label->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(forms::testing::control<QWidget>(w->window, "Frame1")->focusPolicy(), Qt::NoFocus);
+        QStringList chain;
+        QWidget* at = w->options[0];
+        do {
+            if (at->focusPolicy() != Qt::NoFocus) chain << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != w->options[0].data());
+        QCOMPARE(chain, (QStringList{"Option1", "Option2", "Option3", "Option4", "Command1", "Command2", "Command3"}));
+    }
+
+    void resizingMovesNothing() {
+        QList<QRect> before;
+        for (const Designed& d : design()) before << forms::testing::control<QWidget>(w->window, d.name)->geometry();
+        w->window->resize(w->window->width() + 200, w->window->height() + 150);
+        QTRY_COMPARE(w->window->width(), forms::core::pixels(5580) + 200);
+        w->window->showMaximized();
+        QList<QRect> after;
+        for (const Designed& d : design()) after << forms::testing::control<QWidget>(w->window, d.name)->geometry();
+        QCOMPARE(after, before);
+    }
+};
+
+QTEST_MAIN(DesignTest)
+#include "design_test.moc"

@@ -1,0 +1,30 @@
+// greetbanner's scenes for the snapshot tool.
+#include "greetbanner/form1.h"
+#include "forms_test.h"
+#include "scenes.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using forms::testing::control;
+using forms::testing::formWindow;
+
+static const SceneRegistration greetbannerScenes{{
+    {"greetbanner", "greetbanner's window showing the greeting in green", {.title = u"greetbanner"},
+     [](forms::Program& p) {
+         p.start<greetbanner::Form1>();
+         QWidget* window = formWindow("Form1");
+         QRadioButton* verde = control<QRadioButton>(window, "Option2");
+         QPushButton* visualizza = control<QPushButton>(window, "Command1");
+         if (!verde || !visualizza) return static_cast<QWidget*>(nullptr);
+         QTest::mouseClick(verde, Qt::LeftButton);
+         QTest::mouseClick(visualizza, Qt::LeftButton);
+         return window;
+     }},
+    {"greetbanner-start", "greetbanner's window as it opens", {.title = u"greetbanner"},
+     [](forms::Program& p) {
+         p.start<greetbanner::Form1>();
+         return formWindow("Form1");
+     }},
+}};
