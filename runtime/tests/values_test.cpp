@@ -106,6 +106,11 @@ private slots:
         // A graphical button is painted in its back colour, and visibly otherwise when disabled.
         const QImage face = get<QPushButton>("cmdAzione")->grab().toImage();
         QCOMPARE(face.pixelColor(face.width() / 2, 4), QColor(0xFF, 0xFF, 0xC0));
+        // Check boxes and option buttons fill their box, beside the caption too, in their own.
+        for (const char* name : {"Option2", "Check1"}) {
+            const QImage box = get<QWidget>(name)->grab().toImage();
+            QCOMPARE(box.pixelColor(box.width() - 2, 2), QColor(Qt::white));
+        }
     }
 };
 
