@@ -77,8 +77,8 @@ private slots:
         QTest::newRow("typed text stays after") << "mondo" << "Ada" << 1 << "Ciao Adamondo";
         QTest::newRow("newest first") << "" << "Ada" << 3 << "Ciao AdaCiao AdaCiao Ada";
         QTest::newRow("empty name") << "x" << "" << 2 << "Ciao Ciao x";
-        QTest::newRow("non-ASCII") << QString::fromUtf8("città") << QString::fromUtf8("Zoë 東") << 1
-                                   << QString::fromUtf8("Ciao Zoë 東città");
+        QTest::newRow("non-ASCII") << QString::fromUtf8("città") << QString::fromUtf8("Zoë 東😀") << 1
+                                   << QString::fromUtf8("Ciao Zoë 東😀città");
     }
     void multiLineTextKeepsWhatTheUserTypedAndWhatWasWritten() {
         QFETCH(QString, typedBefore);
