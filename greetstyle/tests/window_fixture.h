@@ -1,5 +1,5 @@
 // A fresh greetstyle window for each test case, and the user's actions on it, each written as
-// one line: "click Option1", "alt r", "tab", "backtab", "space", "type Ciao".
+// one line: "click Option1", "alt r", "tab", "backtab", "space", "type Ciao", "erase".
 #pragma once
 
 #include "form1.h"
@@ -48,6 +48,7 @@ protected:
         else if (verb == u"backtab") press(Qt::Key_Tab, Qt::ShiftModifier);
         else if (verb == u"space") press(Qt::Key_Space);
         else if (verb == u"type") type(arg);
+        else if (verb == u"erase") erase();
         else qFatal("unknown action %s", qPrintable(line));
     }
     void act(const QStringList& lines) const {
@@ -77,6 +78,12 @@ protected:
         press(Qt::Key_End);
         press(Qt::Key_End, Qt::ControlModifier);
         if (QWidget* f = QApplication::focusWidget()) forms::testing::typeText(f, text);
+    }
+
+    // Selects all of the focused box's text and deletes it.
+    static void erase() {
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Backspace);
     }
 
     static QString focused() {
