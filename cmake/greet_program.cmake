@@ -1,8 +1,10 @@
 # Helpers that give every program the same shape: a forms library the tests link, a thin
-# executable with the embedded assets, and headless Qt test executables under ctest.
+# executable with the embedded assets and its install rules, and headless Qt test executables
+# under ctest.
+include(${CMAKE_CURRENT_LIST_DIR}/greet_install.cmake)
 
 # greet_add_program(NAME FORMS src... [ASSETS]) builds NAME_forms (the program's windows) and the
-# executable NAME from NAME/main.cpp.
+# executable NAME from NAME/main.cpp, installed with its desktop files (greet_install.cmake).
 function(greet_add_program name)
   cmake_parse_arguments(arg "" "" "FORMS" ${ARGN})
   add_library(${name}_forms STATIC ${arg_FORMS})
@@ -10,6 +12,7 @@ function(greet_add_program name)
   target_include_directories(${name}_forms PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_forms greet_assets greet_warnings)
+  greet_install_program(${name})
 endfunction()
 
 # greet_add_qt_test(NAME src... LIBS lib...) registers a QtTest executable that drives real

@@ -1,5 +1,6 @@
 // CommandButton -> QPushButton.
-//   Caption  -> text, "&" marks the access key (Qt's mnemonic: Alt+letter clicks)
+//   Caption  -> text, "&" marks the access key (Qt's mnemonic: Alt+letter clicks); a caption
+//               too wide for one line breaks at blanks onto more lines, centred
 //   Enabled  -> setEnabled: greyed, no clicks, no focus
 //   Style 1  -> a style sheet painting the face in BackColor, with a visibly greyed :disabled
 //               state and a focus frame (a palette alone looks the same enabled and disabled)
@@ -10,7 +11,10 @@
 #include "loader.h"
 #include "program_state.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 
 namespace forms {
 
@@ -31,12 +35,68 @@ QString graphicalStyleSheet(Color back) {
         .arg(hex(face), hex(face.darker(115)), hex(greyed));
 }
 
+// The caption as drawn: each "&" that marks an access key left out, "&&" shown as one "&".
+QString shown(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+// `caption` with line breaks at blanks, so that each line fits `width` where it can; a word
+// wider than that stays whole on its own line.
+QString wrapped(const QString& caption, const QFontMetrics& metrics, int width) {
+    QString text, line;
+    for (const QString& word : caption.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(shown(longer)) > width) {
+            text += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return text + line;
+}
+
+// Qt's push button keeps its text on one line; a designed button wraps a long caption.
+class WrappingButton : public QPushButton {
+public:
+    WrappingButton(const QString& caption, QWidget* parent) : QPushButton(parent), caption_(caption) { rewrap(); }
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption) {
+        caption_ = caption;
+        rewrap();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        rewrap();
+    }
+    void changeEvent(QEvent* event) override {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) rewrap();
+    }
+
+private:
+    void rewrap() {
+        const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) + 2;
+        setText(wrapped(caption_, fontMetrics(), width() - 2 * margin));
+    }
+
+    QString caption_;
+};
+
 }  // namespace
 
 CommandButton::CommandButton(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void CommandButton::create(detail::Loader& loader) {
-    auto* button = new QPushButton(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* button = new WrappingButton(detail::toQString(design_.caption), loader.parentFor(design_.container));
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
     loader.place(*this, button, design_);
     if (design_.style == 1 && design_.backColor) button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
@@ -44,9 +104,9 @@ void CommandButton::create(detail::Loader& loader) {
     QObject::connect(button, &QPushButton::clicked, button, [this] { detail::dispatch(Click); });
 }
 
-String CommandButton::caption() const { return detail::fromQString(detail::widgetOf<QPushButton>(peer())->text()); }
+String CommandButton::caption() const { return detail::fromQString(detail::widgetOf<WrappingButton>(peer())->caption()); }
 
-void CommandButton::setCaption(String value) { detail::widgetOf<QPushButton>(peer())->setText(detail::toQString(value)); }
+void CommandButton::setCaption(String value) { detail::widgetOf<WrappingButton>(peer())->setCaption(detail::toQString(value)); }
 
 Truth CommandButton::enabled() const { return truthOf(peer().widget->isEnabled()); }
 

@@ -1,7 +1,8 @@
 // Image -> QLabel showing an embedded picture (":/assets/NAME").
 //   Stretch true  -> the picture scaled to fill the box (smoothly), never rescaled again
 //   Stretch false -> the picture at its own size from the top-left corner, clipped by the box
-//   The box takes no focus and has no place in the keyboard order.
+//   The box takes no focus and has no place in the keyboard order. Like a label, it lies
+//   beneath the other controls of its container.
 #include <forms/controls.h>
 #include <forms/error.h>
 
@@ -23,6 +24,7 @@ void Image::create(detail::Loader& loader) {
     box->setScaledContents(design_.stretch);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     loader.place(*this, box, design_);
+    box->lower();
 }
 
 }  // namespace forms

@@ -4,6 +4,8 @@
 //   BackColor     -> palette Window, filled
 //   Alignment     -> 0 left, 1 right, 2 centred; always from the top, as designed
 //   BorderStyle 1 -> a single-line box frame
+//   A label lies beneath the other controls of its container: where it overlaps one, that
+//   control is drawn over it, whichever was made first.
 #include <forms/controls.h>
 
 #include "loader.h"
@@ -26,6 +28,7 @@ void Label::create(detail::Loader& loader) {
         label->setLineWidth(1);
     }
     loader.place(*this, label, design_);
+    label->lower();
     if (design_.backColor) detail::setBackground(label, QPalette::Window, *design_.backColor);
     if (design_.foreColor) detail::setForeground(label, {QPalette::WindowText}, *design_.foreColor);
 }

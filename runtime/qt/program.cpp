@@ -3,11 +3,11 @@
 
 #include "core/messages.h"
 #include "startup_messages.h"
+#include "program_icon.h"
 #include "program_state.h"
 #include "translations.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <optional>
 
 namespace forms {
@@ -32,7 +32,7 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info, const std::func
         app.emplace(argc, argv);
     }
     if (*info.desktopFileName) QGuiApplication::setDesktopFileName(QString::fromLatin1(info.desktopFileName));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/greet.ico")));
+    QApplication::setWindowIcon(detail::programIcon());
     loadTranslations();
     Program program(info);
     start(program);

@@ -32,7 +32,7 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-String MultiLineEdit::text() const {
+const String& MultiLineEdit::cachedText() const {
     if (!cacheValid_) {
         cache_ = fromQString(toPlainText());
         cacheValid_ = true;
@@ -40,8 +40,11 @@ String MultiLineEdit::text() const {
     return cache_;
 }
 
-void MultiLineEdit::setText(const String& value) {
-    const String current = text();
+String MultiLineEdit::text() const { return cachedText(); }
+
+void MultiLineEdit::setText(String value) {
+    // Compared in place and then moved in: a long greeting is never copied here.
+    const String& current = cachedText();
     writing_ = true;
     const bool addsPrefix = !current.empty() && value.size() > current.size() &&
                             std::u16string_view(value).substr(value.size() - current.size()) == current;
@@ -60,7 +63,7 @@ void MultiLineEdit::setText(const String& value) {
         setPlainText(toQString(value));
     }
     writing_ = false;
-    cache_ = value;
+    cache_ = std::move(value);
     cacheValid_ = true;
 }
 
@@ -108,7 +111,7 @@ String TextBox::text() const {
 
 void TextBox::setText(String value) {
     if (auto* edit = multiLine(peer()))
-        edit->setText(value);
+        edit->setText(std::move(value));
     else
         singleLine(peer())->setText(detail::toQString(value));
 }

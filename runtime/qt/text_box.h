@@ -16,9 +16,11 @@ public:
     explicit MultiLineEdit(QWidget* parent);
 
     String text() const;
-    void setText(const String& text);
+    void setText(String text);
 
 private:
+    const String& cachedText() const;
+
     mutable String cache_;
     mutable bool cacheValid_ = true;
     bool writing_ = false;

@@ -1,4 +1,5 @@
-// Loads Qt's base translations for the system locale; English needs none.
+// Loads Qt's base translations for the default locale (the system's unless a test set one);
+// English needs none.
 #include "translations.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,7 @@
 namespace forms::detail {
 
 void loadTranslations() {
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,5 +1,8 @@
 // The embedded picture and icon have exactly the formats the programs ship.
+#include "program_icon.h"
+
 #include <QFile>
+#include <QImageReader>
 #include <QImage>
 #include <QTest>
 #include <QtEndian>
@@ -50,6 +53,21 @@ private slots:
             QCOMPARE(static_cast<int>(u32(ico, image + 8)), 2 * expected[i].size);  // colour bitmap and mask
             QCOMPARE(u16(ico, image + 14), expected[i].bits);
         }
+    }
+
+    // The run time decodes the icon itself; Qt's own icon reader must see the same pixels.
+    void programIconShowsTheIconFilesImages() {
+        const QIcon icon = forms::detail::programIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+        QImageReader reader(QStringLiteral(":/assets/greet.ico"));
+        QList<QImage> byQt;
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            reader.jumpToImage(i);
+            byQt << reader.read().convertToFormat(QImage::Format_ARGB32);
+        }
+        QCOMPARE(byQt.size(), 3);
+        QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), byQt[1]);
+        QCOMPARE(icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32), byQt[2]);
     }
 };
 

@@ -1,10 +1,14 @@
 // The conversions and rules of the run time that need no display.
 #include "core/color.h"
+#include "core/icon_file.h"
 #include "core/messages.h"
 #include "core/text_order.h"
 #include "core/units.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 using namespace forms;
 
@@ -66,4 +70,24 @@ TEST(Messages, TheStandardErrorMessageInEachLanguage) {
               u"Cannot create object: CommonDialog");
     EXPECT_EQ(core::errorDescription(9999, Language::Default), u"Application-defined or object-defined error");
     EXPECT_STRNE(core::noDisplayLine(Language::Default), core::noDisplayLine(Language::Italian));
+}
+
+TEST(IconFile, TheProgramIconsThreeImagesWithTheirMasks) {
+    std::ifstream file(GREET_ASSETS_DIR "/greet.ico", std::ios::binary);
+    const std::string data{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<core::IconImage> images = core::readIconFile(data);
+    ASSERT_EQ(images.size(), 3u);
+    const int expected[3][2] = {{32, 1}, {32, 4}, {16, 4}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(images[i].width, expected[i][0]);
+        EXPECT_EQ(images[i].height, expected[i][0]);
+        EXPECT_EQ(images[i].bitsPerPixel, expected[i][1]);
+        EXPECT_EQ(images[i].pixels.front(), 0u) << "the corner is masked out";
+    }
+    for (std::uint32_t p : images[0].pixels) EXPECT_TRUE(p == 0u || p == 0xFF000000u || p == 0xFFFFFFFFu) << std::hex << p;
+}
+
+TEST(IconFile, DataThatIsNoIconGivesNoImages) {
+    for (const std::string& bad : {std::string(), std::string("BM\x36\0\0\0", 6), std::string("\0\0\1\0\1\0", 6)})
+        EXPECT_TRUE(core::readIconFile(bad).empty());
 }

@@ -28,6 +28,14 @@ Sampler::Sampler()
         List1.AddItem(Text1.Text);
     };
     cmdSaluta.Click = [this] { Text2.Text = u"Ciao " + Text1.Text + Text2.Text; };
+    cmdColora.Click = [this] {
+        Text1.ForeColor = 0x000000FF;
+        Log.ForeColor = 0x0000FF00;
+        Log.Caption = u"BUON GIORNO";
+        Text1.Enabled = forms::False;
+        cmdAzione.Enabled = forms::False;
+        cmdSpento.Enabled = forms::True;
+    };
     cmdSpento.Click = [this] { log(u"cmdSpento"); };
     cmdFine.Click = [this] {
         forms::End();

@@ -100,6 +100,26 @@ private slots:
         QCOMPARE(box->toPlainText(), "Ciao " + name + shown + "!");
     }
 
+    void colourAndEnabledWritesShowAtOnce() {
+        auto* text = get<QLineEdit>("Text1");
+        text->setText("testo");
+        QTest::mouseClick(get<QPushButton>("cmdColora"), Qt::LeftButton);
+        QCOMPARE(log(), QStringLiteral("BUON GIORNO"));
+        QCOMPARE(get<QLabel>("Log")->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(forms::testing::textColour(get<QLabel>("Log")), QColor(0, 255, 0));
+        QCOMPARE(text->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+        // Disabled: greyed, no typing, no focus, no clicks.
+        QVERIFY(!text->isEnabled());
+        QVERIFY(text->palette().color(QPalette::Disabled, QPalette::Text) != QColor(255, 0, 0));
+        QTest::keyClicks(text, "x");
+        QCOMPARE(text->text(), QStringLiteral("testo"));
+        auto* action = get<QPushButton>("cmdAzione");
+        QTest::mouseClick(action, Qt::LeftButton);
+        QCOMPARE(log(), QStringLiteral("BUON GIORNO"));
+        QTest::mouseClick(get<QPushButton>("cmdSpento"), Qt::LeftButton);
+        QCOMPARE(log(), QStringLiteral("BUON GIORNOcmdSpento;"));
+    }
+
     void designColoursAreShown() {
         QCOMPARE(get<QRadioButton>("Option1")->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(get<QGroupBox>("Frame1")->palette().color(QPalette::Window), QColor(Qt::white));

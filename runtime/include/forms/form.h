@@ -26,9 +26,9 @@ public:
         // The client area, without frame and menu bar. Left and top are the design position,
         // which `startUpPosition` 3 leaves to the system.
         Twips clientLeft = 0, clientTop = 0, clientWidth = 0, clientHeight = 0;
-        OptionalColor backColor;
-        OptionalColor foreColor;
-        FontDesc font;
+        OptionalColor backColor{};
+        OptionalColor foreColor{};
+        FontDesc font{};
         int startUpPosition = 3;
     };
     explicit Form(Design design);

@@ -1,0 +1,342 @@
+// The greeting window: its design, the growing greeting, and the dialogs' colour, style and
+// size reaching the greeting box only with "&Visualizza".
+#include "dialog_presenter.h"
+#include "greetwin_test.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <deque>
+
+using namespace greetwin::testing;
+
+namespace {
+
+// The dialogs as a user answers them: each show takes the next answer (nullopt: Cancel) and
+// records what it opened on.
+class ScriptedDialogs : public forms::detail::DialogPresenter {
+public:
+    std::deque<std::optional<QColor>> colors;
+    std::deque<std::optional<QFont>> fonts;
+    QList<QColor> colorsShown;
+    QList<bool> effectsShown;
+
+    std::optional<QColor> chooseColor(const QColor& initial, QWidget*) override {
+        colorsShown << initial;
+        return next(colors);
+    }
+    std::optional<QFont> chooseFont(const QFont&, bool effects, QWidget*) override {
+        effectsShown << effects;
+        return next(fonts);
+    }
+
+private:
+    template <class T>
+    static std::optional<T> next(std::deque<std::optional<T>>& answers) {
+        if (answers.empty()) return std::nullopt;
+        std::optional<T> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+QFont chosenFont(const QString& face, bool bold, bool italic, int size, bool underline = false) {
+    QFont f(face);
+    f.setPointSize(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+// What the user sees of the greeting box's style.
+struct Look {
+    QColor color;
+    bool bold, italic, underline;
+    qreal size;
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+Look lookOf(QWidget* box) {
+    const QFont f = box->font();
+    return {box->palette().color(QPalette::Active, QPalette::Text), f.bold(), f.italic(), f.underline(), f.pointSizeF()};
+}
+
+char* toString(const Look& l) {
+    return QTest::toString(QStringLiteral("%1 %2%3%4 %5pt")
+                               .arg(l.color.name(), l.bold ? "bold " : "", l.italic ? "italic " : "", l.underline ? "underlined " : "")
+                               .arg(l.size));
+}
+
+QAbstractButton* dialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+    auto* box = dialog->findChild<QDialogButtonBox*>();
+    return box ? box->button(which) : nullptr;
+}
+
+const Look formFont{Qt::black, true, false, false, 12};
+
+}  // namespace
+
+class GreetingTest : public QObject {
+    Q_OBJECT
+
+    Started started;
+    ScriptedDialogs script;
+    QWidget* window = nullptr;
+
+    void choose(const QString& menu) { QVERIFY(chooseMenu(window, {"Scegli", menu})); }
+
+private slots:
+    void init() {
+        script = {};
+        forms::detail::setDialogPresenter(&script);
+        QVERIFY(started.start());
+        window = openGreeting(started.launcher);
+        QVERIFY(window);
+    }
+    void cleanup() {
+        forms::detail::setDialogPresenter(nullptr);
+        started = {};
+        QTest::qWait(1);
+    }
+
+    void matchesItsDesign() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("SALUTI"));
+        QWidget* client = window->findChild<QWidget*>(QStringLiteral("client"));
+        QCOMPARE(client->size(), QSize(411, 297));
+        QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::white));
+        struct Expected {
+            const char* name;
+            QRect geometry;
+            QString text;
+        };
+        const Expected controls[] = {
+            {"cmdVisualizza", {8, 240, 97, 44}, "&Visualizza"}, {"Text2", {104, 8, 297, 33}, ""},
+            {"Text1", {224, 88, 177, 137}, ""},                 {"cmdCancella", {160, 240, 97, 44}, "&Cancella"},
+            {"cmdEsci", {304, 240, 97, 44}, "&Esci"},           {"Image1", {24, 88, 192, 135}, ""},
+            {"Label1", {16, 8, 81, 33}, "Nome:"},
+        };
+        for (const Expected& e : controls) {
+            QWidget* w = control<QWidget>(window, e.name);
+            QVERIFY2(w, e.name);
+            QCOMPARE(w->geometry(), e.geometry);
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), e.text);
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->pixmap().isNull()) {
+                QVERIFY(l->hasScaledContents());
+                QCOMPARE(l->pixmap().size(), QSize(320, 239));
+            } else if (l) {
+                QCOMPARE(l->text(), e.text);
+                QCOMPARE(l->palette().color(QPalette::Window), QColor(Qt::white));
+            }
+            if (QByteArrayView(e.name) != "Image1") {
+                QCOMPARE(w->font().family(), QStringLiteral("Sans Serif"));
+                QCOMPARE(w->font().pointSizeF(), 12.0);
+                QVERIFY(w->font().bold());
+            }
+        }
+        // Graphical buttons painted in their own back colours.
+        const std::pair<const char*, QColor> faces[] = {
+            {"cmdVisualizza", QColor(0xFF, 0xFF, 0xC0)}, {"cmdCancella", QColor(0xFF, 0xC0, 0xFF)}, {"cmdEsci", QColor(0xC0, 0xC0, 0xFF)}};
+        for (const auto& [name, face] : faces) {
+            QWidget* button = control<QWidget>(window, name);
+            QCOMPARE(button->grab().toImage().pixelColor(button->width() / 2, 5), face);
+        }
+        QVERIFY(greetingBox(window)->lineWrapMode() == QPlainTextEdit::WidgetWidth);
+        QCOMPARE(greetingBox(window)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(greetingBox(window)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(control<QWidget>(window, "Image1")->focusPolicy(), Qt::NoFocus);
+        // The menu bar: "Scegli" with "Colore" and "Carattere".
+        auto* bar = window->findChild<QMenuBar*>();
+        QCOMPARE(bar->actions().size(), 1);
+        QCOMPARE(bar->actions().front()->text(), QStringLiteral("Scegli"));
+        QStringList entries;
+        for (QAction* a : bar->actions().front()->menu()->actions()) entries << a->text();
+        QCOMPARE(entries, (QStringList{"Colore", "Carattere"}));
+        // Tab order from the focus at open: Esci, Cancella, greeting, name, Visualizza, Esci.
+        QStringList order;
+        for (int i = 0; i < 6; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, (QStringList{"cmdEsci", "cmdCancella", "Text1", "Text2", "cmdVisualizza", "cmdEsci"}));
+    }
+
+    void greetingGrowsNewestFirst_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("byAccessKey");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("three presses, one name") << "" << QStringList{"Mario", "Mario", "Mario"} << false
+                                                 << "Ciao MarioCiao MarioCiao Mario";
+        QTest::newRow("A then B, newest first") << "" << QStringList{"Anna", "Bruno"} << true << "Ciao BrunoCiao Anna";
+        QTest::newRow("empty name adds just Ciao and a blank") << "" << QStringList{"", ""} << false << "Ciao Ciao ";
+        QTest::newRow("typed greeting text stays after") << "testo mio" << QStringList{"Mario"} << true << "Ciao Mariotesto mio";
+        QTest::newRow("name with blanks as typed") << "" << QStringList{" De Rossi  "} << false << "Ciao  De Rossi  ";
+    }
+    void greetingGrowsNewestFirst() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, names);
+        QFETCH(bool, byAccessKey);
+        QFETCH(QString, expected);
+        QTest::keyClicks(greetingBox(window), typed);
+        for (const QString& name : names) {
+            typeName(window, name);
+            const QString before = greeting(window);
+            if (byAccessKey)
+                QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+            else
+                click(window, "cmdVisualizza");
+            QTRY_COMPARE(greeting(window), QStringLiteral("Ciao ") + name + before);
+        }
+        QCOMPARE(greeting(window), expected);
+        QCOMPARE(nameBox(window)->text(), names.back());
+    }
+
+    void aPressAppliesTheDialogsLatestChoices_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<Look>("look");
+        QTest::addColumn<QString>("face");
+        const QString sans = QStringLiteral("Sans Serif");
+        QTest::newRow("no dialog: starting colour and flags, 8 pt") << QStringList{} << Look{Qt::black, false, false, false, 8} << sans;
+        QTest::newRow("colour") << QStringList{"colour red"} << Look{Qt::red, false, false, false, 8} << sans;
+        QTest::newRow("font") << QStringList{"font bold italic 20"} << Look{Qt::black, true, true, false, 20} << sans;
+        QTest::newRow("colour survives a later font") << QStringList{"colour red", "font bold 14"} << Look{Qt::red, true, false, false, 14} << sans;
+        QTest::newRow("font survives a later colour") << QStringList{"font italic 10", "colour blue"} << Look{Qt::blue, false, true, false, 10} << sans;
+        QTest::newRow("latest colour wins") << QStringList{"colour red", "colour blue"} << Look{Qt::blue, false, false, false, 8} << sans;
+        QTest::newRow("the chosen face is never applied") << QStringList{"font serif bold 16"} << Look{Qt::black, true, false, false, 16} << sans;
+        QTest::newRow("no underline can be chosen") << QStringList{"font underlined 12"} << Look{Qt::black, false, false, false, 12} << sans;
+        QTest::newRow("Cancel changes nothing") << QStringList{"colour red", "font bold 14", "colour cancel", "font cancel"}
+                                                << Look{Qt::red, true, false, false, 14} << sans;
+        QTest::newRow("Cancel of the first dialogs") << QStringList{"colour cancel", "font cancel"} << Look{Qt::black, false, false, false, 8} << sans;
+    }
+    void aPressAppliesTheDialogsLatestChoices() {
+        QFETCH(QStringList, steps);
+        QFETCH(Look, look);
+        QFETCH(QString, face);
+        typeName(window, QStringLiteral("Anna"));
+        click(window, "cmdVisualizza");
+        typeName(window, QStringLiteral("Bruno"));
+        const Look before = lookOf(greetingBox(window));
+        for (const QString& step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (words[0] == QLatin1String("colour")) {
+                script.colors.push_back(words[1] == QLatin1String("cancel") ? std::nullopt : std::optional(QColor(words[1])));
+                choose(QStringLiteral("Colore"));
+            } else {
+                script.fonts.push_back(words[1] == QLatin1String("cancel")
+                                           ? std::nullopt
+                                           : std::optional(chosenFont(words.contains("serif") ? "DejaVu Serif" : "DejaVu Sans",
+                                                                      words.contains("bold"), words.contains("italic"),
+                                                                      words.last().toInt(), words.contains("underlined"))));
+                choose(QStringLiteral("Carattere"));
+            }
+            QCOMPARE(lookOf(greetingBox(window)), before);  // a choice waits in the control
+        }
+        QVERIFY(!script.effectsShown.contains(true));
+        QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+        QTRY_COMPARE(greeting(window), QStringLiteral("Ciao BrunoCiao Anna"));
+        QCOMPARE(lookOf(greetingBox(window)), look);
+        QCOMPARE(greetingBox(window)->font().family(), face);
+        QCOMPARE(textColour(greetingBox(window)), look.color);  // all the text, the older greeting too
+    }
+
+    void theFirstPressChangesTheFormsFontTo8Points() {
+        QCOMPARE(lookOf(greetingBox(window)), formFont);
+        click(window, "cmdVisualizza");
+        QCOMPARE(lookOf(greetingBox(window)), (Look{Qt::black, false, false, false, 8}));
+    }
+
+    void theColourDialogOpensOnTheLastColour() {
+        script.colors = {QColor(Qt::red), std::nullopt, QColor(Qt::green)};
+        choose(QStringLiteral("Colore"));
+        choose(QStringLiteral("Colore"));
+        choose(QStringLiteral("Colore"));
+        choose(QStringLiteral("Colore"));
+        QCOMPARE(script.colorsShown, (QList<QColor>{Qt::black, Qt::red, Qt::red, Qt::green}));
+    }
+
+    void cancellaKeepsStyleAndName() {
+        script.colors = {QColor(Qt::blue)};
+        script.fonts = {chosenFont("DejaVu Sans", true, true, 18)};
+        choose(QStringLiteral("Colore"));
+        choose(QStringLiteral("Carattere"));
+        typeName(window, QStringLiteral("Mario"));
+        click(window, "cmdVisualizza");
+        const Look styled{Qt::blue, true, true, false, 18};
+        QCOMPARE(lookOf(greetingBox(window)), styled);
+        QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(greeting(window), QString());
+        QCOMPARE(lookOf(greetingBox(window)), styled);
+        QCOMPARE(nameBox(window)->text(), QStringLiteral("Mario"));
+        click(window, "cmdVisualizza");
+        QCOMPARE(greeting(window), QStringLiteral("Ciao Mario"));
+        QCOMPARE(textColour(greetingBox(window)), QColor(Qt::blue));
+    }
+
+    void focusOnEsciAtOpenSpaceCloses() {
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(window, "cmdEsci"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE(visibleForms(), QStringList{"Form1"});
+        QVERIFY(!started.program->ended());
+    }
+
+    void esciThenForm1GivesAFreshWindow() {
+        script.colors = {QColor(Qt::red)};
+        script.fonts = {chosenFont("DejaVu Sans", false, true, 20)};
+        choose(QStringLiteral("Colore"));
+        choose(QStringLiteral("Carattere"));
+        typeName(window, QStringLiteral("Mario"));
+        click(window, "cmdVisualizza");
+        QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(visibleForms(), QStringList{"Form1"});
+        window = openGreeting(started.launcher);
+        QVERIFY(window);
+        QCOMPARE(greeting(window), QString());
+        QCOMPARE(nameBox(window)->text(), QString());
+        QCOMPARE(lookOf(greetingBox(window)), formFont);
+        choose(QStringLiteral("Colore"));  // cancelled: the script has no more answers
+        QCOMPARE(script.colorsShown.last(), QColor(Qt::black));
+        click(window, "cmdVisualizza");
+        QCOMPARE(lookOf(greetingBox(window)), (Look{Qt::black, false, false, false, 8}));
+    }
+
+    // The real dialogs, filled in and answered as a user does.
+    void realDialogsOkAndCancel() {
+        forms::detail::setDialogPresenter(nullptr);
+        auto fillColour = [](QWidget* modal, const QString& html, QDialogButtonBox::StandardButton answer) {
+            QVERIFY(qobject_cast<QColorDialog*>(modal));
+            for (QLineEdit* e : modal->findChildren<QLineEdit*>())
+                if (e->text().startsWith(QLatin1Char('#'))) {
+                    e->selectAll();
+                    QTest::keyClicks(e, html);
+                    QTest::keyClick(e, Qt::Key_Tab);
+                }
+            QTest::mouseClick(dialogButton(modal, answer), Qt::LeftButton);
+        };
+        QVERIFY(whileModal([&] { choose(QStringLiteral("Colore")); },
+                           [&](QWidget* m) { fillColour(m, QStringLiteral("#0000c0"), QDialogButtonBox::Ok); }));
+        QVERIFY(whileModal([&] { choose(QStringLiteral("Colore")); },
+                           [&](QWidget* m) { fillColour(m, QStringLiteral("#00ff00"), QDialogButtonBox::Cancel); }));
+        QVERIFY(whileModal([&] { choose(QStringLiteral("Carattere")); }, [&](QWidget* modal) {
+            QVERIFY(qobject_cast<QFontDialog*>(modal));
+            for (QCheckBox* box : modal->findChildren<QCheckBox*>()) QVERIFY(!box->isVisible());
+            for (QLineEdit* e : modal->findChildren<QLineEdit*>())
+                if (e->text() == QLatin1String("8")) {
+                    e->selectAll();
+                    QTest::keyClicks(e, QStringLiteral("16"));
+                }
+            QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok), Qt::LeftButton);
+        }));
+        typeName(window, QStringLiteral("Mario"));
+        click(window, "cmdVisualizza");
+        QCOMPARE(lookOf(greetingBox(window)), (Look{QColor(0, 0, 0xC0), false, false, false, 16}));
+        QCOMPARE(greetingBox(window)->font().family(), QStringLiteral("Sans Serif"));
+    }
+};
+
+QTEST_MAIN(GreetingTest)
+#include "greeting_test.moc"

@@ -1,0 +1,116 @@
+// CommonDialog -> the presenter's colour and font dialogs (dialog_presenter.h).
+//   Flags 7, Color 6, FontBold 9, FontItalic 10, FontUnderline 12, FontSize 25: get and put
+//   ShowColor 32 -> colour dialog on Color when Flags has ColorFromColor (else on black);
+//                   OK stores the colour, Cancel changes nothing and raises nothing
+//   ShowFont 33  -> font dialog on the held face, style and size; OK stores face, bold, italic
+//                   and size, and underline only when Flags has FontEffects; Cancel: nothing
+//   Starting values, the class's own: Flags 0, Color 0 (black), bold, italic and underline
+//   false, FontSize 0 (none chosen: the dialog opens on 8 pt), face "Sans Serif"; the saved
+//   state may set any of them.
+//   Not offered: the file, print and help dialogs, and the other members of the class.
+#include "common_dialog.h"
+
+#include <forms/common_dialog.h>
+#include <forms/error.h>
+
+#include "convert.h"
+#include "core/saved_state.h"
+#include "dialog_presenter.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+namespace forms::detail {
+
+namespace {
+
+namespace id = common_dialog;
+
+class CommonDialog final : public Dispatch {
+public:
+    explicit CommonDialog(QWidget* host) : host_(host) {}
+
+    Variant get(DispId member) override {
+        switch (member) {
+        case id::Flags: return flags_;
+        case id::Color: return static_cast<std::int32_t>(color_);
+        case id::FontBold: return truthOf(font_.bold);
+        case id::FontItalic: return truthOf(font_.italic);
+        case id::FontUnderline: return truthOf(font_.underline);
+        case id::FontSize: return font_.size;
+        default: throw Error(errors::MemberNotFound);
+        }
+    }
+
+    void put(DispId member, const Variant& value) override {
+        switch (member) {
+        case id::Flags: flags_ = value.toInt32(); break;
+        case id::Color: color_ = static_cast<Color>(value.toInt32()); break;
+        case id::FontBold: font_.bold = isTrue(value.toTruth()); break;
+        case id::FontItalic: font_.italic = isTrue(value.toTruth()); break;
+        case id::FontUnderline: font_.underline = isTrue(value.toTruth()); break;
+        case id::FontSize: font_.size = value.toFloat(); break;
+        default: throw Error(errors::MemberNotFound);
+        }
+    }
+
+    Variant call(DispId member, std::span<const Variant> arguments) override {
+        if (member != id::ShowColor && member != id::ShowFont) throw Error(errors::MemberNotFound);
+        if (!arguments.empty()) throw Error(errors::WrongArgumentCount);
+        if (member == id::ShowColor)
+            showColor();
+        else
+            showFont();
+        return {};
+    }
+
+private:
+    void showColor() {
+        const QColor initial = flags_ & id::ColorFromColor ? toQColor(color_) : QColor(Qt::black);
+        if (const auto chosen = dialogPresenter().chooseColor(initial, host_)) color_ = fromQColor(*chosen);
+    }
+
+    void showFont() {
+        const bool effects = flags_ & id::FontEffects;
+        FontDesc shown = font_;
+        if (!(shown.size > 0.0f)) shown.size = 8.0f;
+        const auto chosen = dialogPresenter().chooseFont(toQFont(shown), effects, host_);
+        if (!chosen) return;
+        font_.face = fromQString(chosen->family());
+        font_.bold = chosen->bold();
+        font_.italic = chosen->italic();
+        font_.size = static_cast<float>(chosen->pointSizeF());
+        if (effects) font_.underline = chosen->underline();
+    }
+
+    QPointer<QWidget> host_;
+    std::int32_t flags_ = 0;
+    Color color_ = 0;
+    FontDesc font_{.size = 0.0f};
+};
+
+struct Persisted {
+    const char16_t* name;
+    DispId member;
+};
+
+constexpr std::array persisted{
+    Persisted{u"Flags", id::Flags},         Persisted{u"Color", id::Color},
+    Persisted{u"FontBold", id::FontBold},   Persisted{u"FontItalic", id::FontItalic},
+    Persisted{u"FontUnderline", id::FontUnderline}, Persisted{u"FontSize", id::FontSize},
+};
+
+}  // namespace
+
+std::unique_ptr<Dispatch> makeCommonDialog(QWidget* host, const String& savedState) {
+    auto dialog = std::make_unique<CommonDialog>(host);
+    for (const auto& [name, value] : core::parseSavedState(savedState)) {
+        const auto it = std::find_if(persisted.begin(), persisted.end(), [&](const Persisted& p) { return name == p.name; });
+        if (it == persisted.end()) throw Error(errors::InvalidPropertyValue, u"saved state \"" + name + u"\"");
+        dialog->put(it->member, Variant(value));
+    }
+    return dialog;
+}
+
+}  // namespace forms::detail
