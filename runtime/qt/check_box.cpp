@@ -43,7 +43,8 @@ void CheckBox::create(detail::Loader& loader) {
     auto* box = new TwoStateCheckBox(detail::toQString(design_.caption), loader.parentFor(design_.container));
     box->setCheckState(toState(design_.value));
     loader.place(*this, box, design_);
-    if (design_.backColor) detail::setBackground(box, QPalette::Window, *design_.backColor);
+    // Qt fills check boxes and option buttons with their Button colour, not Window.
+    if (design_.backColor) detail::setBackground(box, box->backgroundRole(), *design_.backColor);
     if (design_.foreColor) detail::setForeground(box, {QPalette::WindowText, QPalette::ButtonText}, *design_.foreColor);
     QObject::connect(box, &QCheckBox::clicked, box, [this] { detail::dispatch(Click); });
 }

@@ -32,7 +32,8 @@ void OptionButton::create(detail::Loader& loader) {
     auto* option = new OptionWidget(detail::toQString(design_.caption), loader.parentFor(design_.container));
     option->setChecked(design_.value);
     loader.place(*this, option, design_);
-    if (design_.backColor) detail::setBackground(option, QPalette::Window, *design_.backColor);
+    // Qt fills check boxes and option buttons with their Button colour, not Window.
+    if (design_.backColor) detail::setBackground(option, option->backgroundRole(), *design_.backColor);
     if (design_.foreColor) detail::setForeground(option, {QPalette::WindowText, QPalette::ButtonText}, *design_.foreColor);
     QObject::connect(option, &QRadioButton::toggled, option, [this, option](bool on) {
         if (on && !option->writing) detail::dispatch(Click);

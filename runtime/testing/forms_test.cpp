@@ -34,7 +34,16 @@ QAction* actionNamed(const QWidget* owner, const QString& caption) {
 }  // namespace
 
 void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond 16 bits is one key press carrying both halves of its pair.
+        const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString typed = text.mid(i, units);
+        i += units - 1;
+        // ASCII keys send their own key code, as a keyboard does: a space on a button clicks it.
+        const char16_t c = typed[0].unicode();
+        const auto key = c > 0x20 && c < 0x7F ? static_cast<Qt::Key>(QChar(c).toUpper().unicode()) : c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, key, typed, Qt::NoModifier);
+    }
 }
 
 bool chooseMenu(QWidget* window, const QStringList& path) {

@@ -24,7 +24,7 @@ W* control(QWidget* window, const char* name) {
 }
 
 // Types `text` into `widget` as key presses, one per character; unlike QTest::keyClicks it
-// also types characters outside Latin-1.
+// also types characters outside Latin-1, those beyond 16 bits included.
 void typeText(QWidget* widget, const QString& text);
 
 // Clicks through the menu bar: the entry `path[0]` of the bar, then each entry of the list it

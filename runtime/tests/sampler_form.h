@@ -20,8 +20,8 @@ private:
     forms::Label Log{*this, {.name = "Log", .caption = u"", .left = 120, .top = 4200, .width = 6000, .height = 400}};
     forms::Frame Frame1{*this, {.name = "Frame1", .caption = u"Gruppo", .left = 120, .top = 120, .width = 2000, .height = 1800, .backColor = 0x00FFFFFF, .tabIndex = 0}};
     forms::OptionButton Option1{*this, {.name = "Option1", .container = &Frame1, .caption = u"&Uno", .left = 120, .top = 300, .width = 1600, .height = 400, .foreColor = 0x000000FF, .tabIndex = 2}};
-    forms::OptionButton Option2{*this, {.name = "Option2", .container = &Frame1, .caption = u"&Due", .left = 120, .top = 800, .width = 1600, .height = 400, .tabIndex = 3}};
-    forms::CheckBox Check1{*this, {.name = "Check1", .caption = u"&Spunta", .left = 2400, .top = 120, .width = 1800, .height = 400, .tabIndex = 4}};
+    forms::OptionButton Option2{*this, {.name = "Option2", .container = &Frame1, .caption = u"&Due", .left = 120, .top = 800, .width = 1600, .height = 400, .backColor = 0x00FFFFFF, .tabIndex = 3}};
+    forms::CheckBox Check1{*this, {.name = "Check1", .caption = u"&Spunta", .left = 2400, .top = 120, .width = 1800, .height = 400, .backColor = 0x00FFFFFF, .tabIndex = 4}};
     forms::CheckBox Check2{*this, {.name = "Check2", .caption = u"&Grigia", .left = 2400, .top = 600, .width = 1800, .height = 400, .tabIndex = 5, .value = forms::Grayed}};
     forms::TextBox Text1{*this, {.name = "Text1", .text = u"", .left = 2400, .top = 1100, .width = 3000, .height = 400, .tabIndex = 6}};
     forms::TextBox Text2{*this, {.name = "Text2", .text = u"", .left = 2400, .top = 1600, .width = 3000, .height = 1200, .tabIndex = 7, .multiLine = true}};

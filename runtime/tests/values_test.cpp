@@ -77,8 +77,8 @@ private slots:
         QTest::newRow("typed text stays after") << "mondo" << "Ada" << 1 << "Ciao Adamondo";
         QTest::newRow("newest first") << "" << "Ada" << 3 << "Ciao AdaCiao AdaCiao Ada";
         QTest::newRow("empty name") << "x" << "" << 2 << "Ciao Ciao x";
-        QTest::newRow("non-ASCII") << QString::fromUtf8("città") << QString::fromUtf8("Zoë 東") << 1
-                                   << QString::fromUtf8("Ciao Zoë 東città");
+        QTest::newRow("non-ASCII") << QString::fromUtf8("città") << QString::fromUtf8("Zoë 東😀") << 1
+                                   << QString::fromUtf8("Ciao Zoë 東😀città");
     }
     void multiLineTextKeepsWhatTheUserTypedAndWhatWasWritten() {
         QFETCH(QString, typedBefore);
@@ -126,6 +126,11 @@ private slots:
         // A graphical button is painted in its back colour, and visibly otherwise when disabled.
         const QImage face = get<QPushButton>("cmdAzione")->grab().toImage();
         QCOMPARE(face.pixelColor(face.width() / 2, 4), QColor(0xFF, 0xFF, 0xC0));
+        // Check boxes and option buttons fill their box, beside the caption too, in their own.
+        for (const char* name : {"Option2", "Check1"}) {
+            const QImage box = get<QWidget>(name)->grab().toImage();
+            QCOMPARE(box.pixelColor(box.width() - 2, 2), QColor(Qt::white));
+        }
     }
 };
 

@@ -1,0 +1,194 @@
+// Long random runs of user actions on the real window, checked after every step against the
+// reference model: the four invariants of the window and its two states. A failing run is
+// printed as action lines; GREETSTYLE_REPLAY=FILE runs such a file again, GREETSTYLE_SEED=N
+// repeats a seed, GREETSTYLE_STEPS=N sets how many steps the run takes in all.
+#include "window_fixture.h"
+#include "window_model.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+
+namespace {
+
+// Action lines are kept printable ASCII: other characters are written \uXXXX, a backslash \\.
+QString escaped(const QString& line) {
+    QString out;
+    for (const QChar c : line) {
+        if (c == u'\\') out += QStringLiteral("\\\\");
+        else if (c.unicode() >= 0x20 && c.unicode() < 0x7F) out += c;
+        else out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+QString unescaped(const QString& line) {
+    QString out;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] != u'\\' || i + 1 >= line.size()) out += line[i];
+        else if (line[i + 1] == u'u') out += QChar(static_cast<char16_t>(line.mid(i + 2, 4).toUShort(nullptr, 16))), i += 5;
+        else out += line[++i];
+    }
+    return out;
+}
+
+// Characters a user may type: ASCII, accented letters, a no-break space, other scripts, a
+// combining accent, a joiner and a character beyond 16 bits.
+const QStringList alphabet = [] {
+    QStringList all;
+    for (char c = ' '; c < 0x7F; ++c) all << QString(QLatin1Char(c));
+    for (const char* s : {"à", "è", "é", "ì", "ò", "ù", "À", "ß", "€", "\u00A0", "α", "Ω", "東", "京", "\u0301", "\u200D", "😀", "🇮"})
+        all << QString::fromUtf8(s);
+    return all;
+}();
+
+class Generator {
+public:
+    explicit Generator(quint32 seed) : rng_(seed) {}
+
+    // The next action of a random user, given what the model says has the focus. Spaces go
+    // only to buttons, since where a click leaves the caret inside a text box is Qt's own.
+    QString next(const WindowModel& m) {
+        const int roll = pick(100);
+        if (roll < 34) return QStringLiteral("click ") + target();
+        if (roll < 39) return QStringLiteral("alt ") + QChar(u"icervbnogsxmiccrvbnogs"[pick(22)]);
+        if (roll < 51) return QStringLiteral("tab");
+        if (roll < 57) return QStringLiteral("backtab");
+        if (roll < 69 && !WindowModel::isTextBox(m.focus) && (m.focus != u"Command2" || pick(10) == 0)) return QStringLiteral("space");
+        if (roll < 96) return QStringLiteral("type ") + text();
+        return QStringLiteral("erase");
+    }
+
+private:
+    int pick(int n) { return static_cast<int>(rng_.bounded(n)); }
+
+    // Any control, "Esci" rarely, so that runs last.
+    QString target() {
+        if (pick(40) == 0) return QStringLiteral("Command2");
+        QStringList others = WindowModel::controls();
+        others.removeAll(QStringLiteral("Command2"));
+        return others[pick(static_cast<int>(others.size()))];
+    }
+
+    // Mostly short texts, some of a few dozen characters, a few very long names.
+    QString text() {
+        const int kind = pick(100);
+        const int length = kind < 70 ? pick(9) : kind < 96 ? 9 + pick(52) : 200 + pick(1800);
+        QString t;
+        for (int i = 0; i < length; ++i) t += alphabet[pick(static_cast<int>(alphabet.size()))];
+        return t;
+    }
+
+    QRandomGenerator rng_;
+};
+
+// The greeting box's text exactly as it holds it: Qt's plain text turns no-break spaces into
+// blanks, while the raw text keeps them and marks line ends with a paragraph separator.
+QString textOf(const QPlainTextEdit* box) { return box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'); }
+
+}  // namespace
+
+class RandomTest : public WindowFixture {
+    Q_OBJECT
+
+    QHash<QString, QFont> fontsAtOpen;
+
+    void start() {
+        open();
+        fontsAtOpen.clear();
+        for (const QString& name : WindowModel::controls())
+            if (name != u"Text1") fontsAtOpen[name] = get(name.toLatin1().constData())->font();
+    }
+
+    // What the window shows that differs from the model, or an empty text.
+    QString mismatch(const WindowModel& m) const {
+        if (program->ended() != m.ended) return QStringLiteral("ended: %1, model %2").arg(program->ended()).arg(m.ended);
+        if (m.ended) return forms::testing::visibleForms().isEmpty() ? QString() : QStringLiteral("a window is still open");
+        QStringList wrong;
+        auto expect = [&](bool ok, const QString& what) {
+            if (!ok) wrong << what;
+        };
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QStringLiteral("Option%1").arg(i + 1);
+            expect(get<QRadioButton>(name.toLatin1().constData())->isChecked() == (m.option == i), name + " on");
+        }
+        const char* checks[] = {"Check2", "Check3", "Check4"};
+        for (int i = 0; i < 3; ++i)
+            expect(get<QCheckBox>(checks[i])->checkState() == (m.checked[i] ? Qt::Checked : Qt::Unchecked), QString::fromLatin1(checks[i]) + " value");
+        for (const QString& name : WindowModel::controls())
+            expect(get(name.toLatin1().constData())->isEnabled() == m.enabled(name), name + " enabled");
+        auto* box = get<QPlainTextEdit>("Text1");
+        const QColor noColour = QApplication::palette().color(QPalette::Active, QPalette::Text);
+        expect(box->palette().color(QPalette::Active, QPalette::Text) == m.textColour(noColour), "Text1 colour");
+        expect(box->font().italic() == m.checked[0] && box->font().bold() == m.checked[1] && box->font().underline() == m.checked[2],
+               "Text1 style");
+        if (textOf(box) != m.greeting) wrong << "Text1 text " + escaped(textOf(box).left(80)) + ", model " + escaped(m.greeting.left(80));
+        if (get<QLineEdit>("Text2")->text() != m.name) wrong << "Text2 text " + escaped(get<QLineEdit>("Text2")->text().left(80)) + ", model " + escaped(m.name.left(80));
+        if (focused() != m.focus) wrong << "focus on " + focused() + ", model " + m.focus;
+        for (auto it = fontsAtOpen.cbegin(); it != fontsAtOpen.cend(); ++it)
+            expect(get(it.key().toLatin1().constData())->font() == it.value(), it.key() + " font");
+        return wrong.join(QStringLiteral("; "));
+    }
+
+    // Runs one sequence on a fresh window; on the first difference prints the run and fails.
+    bool run(const QStringList& actions, const QString& origin) {
+        start();
+        WindowModel model;
+        QString failure = mismatch(model);
+        qsizetype step = 0;
+        for (; failure.isEmpty() && step < actions.size() && !model.ended; ++step) {
+            act(actions[step]);
+            model.apply(actions[step]);
+            failure = mismatch(model);
+        }
+        close();
+        if (failure.isEmpty()) return true;
+        qWarning("%s: after step %lld: %s", qPrintable(origin), static_cast<long long>(step), qPrintable(failure));
+        qWarning("replay with GREETSTYLE_REPLAY=FILE, FILE holding the lines between the markers:");
+        qWarning("----- 8< -----");
+        for (qsizetype i = 0; i < step; ++i) qWarning("%s", qPrintable(escaped(actions[i])));
+        qWarning("----- >8 -----");
+        return false;
+    }
+
+private slots:
+    void randomRunsMatchTheModel() {
+        if (qEnvironmentVariableIsSet("GREETSTYLE_REPLAY")) QSKIP("replaying a file instead");
+        const quint32 seed = qEnvironmentVariableIsSet("GREETSTYLE_SEED") ? qEnvironmentVariable("GREETSTYLE_SEED").toUInt()
+                                                                           : QRandomGenerator::global()->generate();
+        const int total = qEnvironmentVariableIsSet("GREETSTYLE_STEPS") ? qEnvironmentVariableIntValue("GREETSTYLE_STEPS") : 3000;
+        qInfo("seed %u (GREETSTYLE_SEED=%u repeats this run)", seed, seed);
+        Generator generator(seed);
+        int done = 0, runs = 0;
+        while (done < total) {
+            // The actions are drawn against the model as they go, so each run is drawn in full
+            // first on a model of its own, then performed.
+            WindowModel drawn;
+            QStringList actions;
+            while (actions.size() < 150 && !drawn.ended) {
+                actions << generator.next(drawn);
+                drawn.apply(actions.back());
+            }
+            ++runs;
+            if (!run(actions, QStringLiteral("seed %1, run %2").arg(seed).arg(runs))) QFAIL("the window differs from its model");
+            done += static_cast<int>(actions.size());
+        }
+        qInfo("%d steps in %d runs", done, runs);
+    }
+
+    void replay() {
+        if (!qEnvironmentVariableIsSet("GREETSTYLE_REPLAY")) QSKIP("set GREETSTYLE_REPLAY=FILE to replay a printed run");
+        QFile file(qEnvironmentVariable("GREETSTYLE_REPLAY"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList actions;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty()) actions << unescaped(QString::fromLatin1(line));
+        QVERIFY(run(actions, file.fileName()));
+    }
+};
+
+QTEST_MAIN(RandomTest)
+#include "random_test.moc"
