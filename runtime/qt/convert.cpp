@@ -12,7 +12,6 @@ Color fromQColor(const QColor& c) { return core::rgb(c.red(), c.green(), c.blue(
 
 QFont toQFont(const FontDesc& font) {
     QFont f(toQString(font.face));
-    f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(font.size);
     f.setBold(font.bold);
     f.setItalic(font.italic);

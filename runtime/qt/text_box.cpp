@@ -34,7 +34,11 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
 
 const String& MultiLineEdit::cachedText() const {
     if (!cacheValid_) {
-        cache_ = fromQString(toPlainText());
+        // The raw text keeps what the user typed, no-break spaces included; only the line
+        // breaks Qt stores as separators are read back as line feeds.
+        QString raw = document()->toRawText();
+        raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+        cache_ = fromQString(raw);
         cacheValid_ = true;
     }
     return cache_;
@@ -46,6 +50,10 @@ void MultiLineEdit::setText(String value) {
     // Compared in place and then moved in: a long greeting is never copied here.
     const String& current = cachedText();
     writing_ = true;
+    if (!skipShaping_ && !value.empty()) {
+        skipShaping_ = true;
+        setFont(withShaping(font(), true));
+    }
     const bool addsPrefix = !current.empty() && value.size() > current.size() &&
                             std::u16string_view(value).substr(value.size() - current.size()) == current;
     if (addsPrefix) {
@@ -67,6 +75,11 @@ void MultiLineEdit::setText(String value) {
     cacheValid_ = true;
 }
 
+QFont MultiLineEdit::withShaping(QFont font, bool skip) {
+    font.setStyleStrategy(skip ? QFont::PreferNoShaping : QFont::PreferDefault);
+    return font;
+}
+
 }  // namespace detail
 
 namespace {
@@ -74,12 +87,9 @@ namespace {
 detail::MultiLineEdit* multiLine(const detail::ControlPeer& p) { return qobject_cast<detail::MultiLineEdit*>(p.widget.data()); }
 QLineEdit* singleLine(const detail::ControlPeer& p) { return qobject_cast<QLineEdit*>(p.widget.data()); }
 
-// Fonts of multi-line boxes skip text shaping where the script needs none: long greetings lay
-// out several times faster, at the price of Latin kerning.
 QFont boxFont(const detail::ControlPeer& p) {
-    QFont font = detail::toQFont(p.font);
-    if (multiLine(p)) font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
+    const detail::MultiLineEdit* edit = multiLine(p);
+    return detail::MultiLineEdit::withShaping(detail::toQFont(p.font), edit && edit->skipsShaping());
 }
 
 }  // namespace

@@ -18,12 +18,20 @@ public:
     String text() const;
     void setText(String text);
 
+    // The box's fonts skip text shaping where the script needs none once the program has
+    // written a text: long greetings then lay out several times faster, at the price of Latin
+    // kerning. Before that the box shares its font with the other controls, which keeps the
+    // start-up free of a font of its own.
+    static QFont withShaping(QFont font, bool skip);
+    bool skipsShaping() const { return skipShaping_; }
+
 private:
     const String& cachedText() const;
 
     mutable String cache_;
     mutable bool cacheValid_ = true;
     bool writing_ = false;
+    bool skipShaping_ = false;
 };
 
 }  // namespace forms::detail

@@ -43,7 +43,10 @@ Sampler::Sampler()
     };
     cmdErrore.Click = [this] { Text1.FontSize = -1.0f; };
     cmdChiudi.Click = [this] { Unload(); };
-    mnuApri.Click = [this] { log(u"Apri"); };
+    mnuApri.Click = [this] {
+        log(u"Apri");
+        Log.Caption = Log.Caption + Text2.Text;
+    };
     mnuFine.Click = [] { forms::End(); };
 }
 

@@ -77,6 +77,7 @@ private slots:
         QTest::newRow("typed text stays after") << "mondo" << "Ada" << 1 << "Ciao Adamondo";
         QTest::newRow("newest first") << "" << "Ada" << 3 << "Ciao AdaCiao AdaCiao Ada";
         QTest::newRow("empty name") << "x" << "" << 2 << "Ciao Ciao x";
+        QTest::newRow("no-break space kept") << QString::fromUtf8("a\u00a0b") << "Ada" << 1 << QString::fromUtf8("Ciao Adaa\u00a0b");
         QTest::newRow("non-ASCII") << QString::fromUtf8("città") << QString::fromUtf8("Zoë 東😀") << 1
                                    << QString::fromUtf8("Ciao Zoë 東😀città");
     }
@@ -91,13 +92,26 @@ private slots:
         forms::testing::typeText(box, typedBefore);
         forms::testing::typeText(get<QLineEdit>("Text1"), name);
         for (int i = 0; i < presses; ++i) QTest::mouseClick(get<QPushButton>("cmdSaluta"), Qt::LeftButton);
-        QCOMPARE(box->toPlainText(), shown);
+        QCOMPARE(box->document()->toRawText(), shown);
         QVERIFY(!box->document()->isUndoAvailable());
         // Typing after a write is read by the next one.
         box->moveCursor(QTextCursor::End);
         QTest::keyClicks(box, "!");
         QTest::mouseClick(get<QPushButton>("cmdSaluta"), Qt::LeftButton);
-        QCOMPARE(box->toPlainText(), "Ciao " + name + shown + "!");
+        QCOMPARE(box->document()->toRawText(), "Ciao " + name + shown + "!");
+    }
+
+    // What the handler reads is what the user typed, unit for unit: no-break spaces and line
+    // breaks typed with Shift+Enter included.
+    void multiLineTextReadsBackExactlyWhatWasTyped() {
+        auto* box = get<QPlainTextEdit>("Text2");
+        forms::testing::typeText(box, QString::fromUtf8("a\u00a0b"));
+        QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        forms::testing::typeText(box, "c");
+        QTest::keyClick(box, Qt::Key_Return);
+        forms::testing::typeText(box, "d");
+        QVERIFY(forms::testing::chooseMenu(window, {"File", "Apri"}));
+        QTRY_COMPARE(log(), QString::fromUtf8("Apri;a\u00a0b\nc\nd"));
     }
 
     void colourAndEnabledWritesShowAtOnce() {
