@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace forms {
@@ -27,18 +28,8 @@ public:
     // Assigning one property to another copies the value, never the binding.
     Property& operator=(const Property& other) { return *this = other.get(); }
 
-    // Joining texts and comparing them read the property first; these are found through the
-    // property's type, so `u"Ciao " + Text2.Text` and `cboRegione.Text == u"PUGLIA"` work.
-    friend String operator+(const String& a, const Property& b)
-        requires std::is_same_v<T, String>
-    {
-        return a + b.get();
-    }
-    friend String operator+(const Property& a, const String& b)
-        requires std::is_same_v<T, String>
-    {
-        return a.get() + b;
-    }
+    // Comparing reads the property first; found through the property's type, so
+    // `cboRegione.Text == u"PUGLIA"` works.
     friend bool operator==(const Property& a, std::u16string_view b)
         requires std::is_same_v<T, String>
     {
@@ -53,6 +44,22 @@ public:
 private:
     Owner* owner_;
 };
+
+template <class T>
+inline constexpr bool isTextProperty = false;
+template <class Owner, String (Owner::*Get)() const, void (Owner::*Set)(String)>
+inline constexpr bool isTextProperty<Property<Owner, String, Get, Set>> = true;
+
+// Joining texts where either side is a text property: `u"Ciao " + Text2.Text + Text1.Text`,
+// `Log.Caption + Text2.Text`. The property is read once; nothing is put between the two.
+template <class A, class B>
+    requires(isTextProperty<A> || isTextProperty<B>) && std::is_convertible_v<const A&, String> &&
+            std::is_convertible_v<const B&, String>
+String operator+(const A& a, const B& b) {
+    String joined = static_cast<String>(a);
+    joined += static_cast<String>(b);
+    return joined;
+}
 
 // A write-only property (the run time offers no read the programs need).
 template <class Owner, class T, void (Owner::*Set)(T)>
