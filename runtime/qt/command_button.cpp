@@ -61,10 +61,12 @@ QString wrapped(const QString& caption, const QFontMetrics& metrics, int width) 
     return text + line;
 }
 
-// Qt's push button keeps its text on one line; a designed button wraps a long caption.
+// Qt's push button keeps its text on one line; a designed button wraps a long caption. The
+// wrap is measured from the polish on, in the button's own font: measuring earlier would load
+// the default font only to throw the result away.
 class WrappingButton : public QPushButton {
 public:
-    WrappingButton(const QString& caption, QWidget* parent) : QPushButton(parent), caption_(caption) { rewrap(); }
+    WrappingButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent), caption_(caption) {}
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption) {
@@ -73,6 +75,11 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        const bool handled = QPushButton::event(event);
+        if (event->type() == QEvent::Polish) rewrap();
+        return handled;
+    }
     void resizeEvent(QResizeEvent* event) override {
         QPushButton::resizeEvent(event);
         rewrap();
@@ -84,6 +91,10 @@ protected:
 
 private:
     void rewrap() {
+        if (!testAttribute(Qt::WA_WState_Polished)) {
+            setText(caption_);
+            return;
+        }
         const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) + 2;
         setText(wrapped(caption_, fontMetrics(), width() - 2 * margin));
     }

@@ -23,6 +23,10 @@ Loader::Loader(Form& form, FormPeer& peer, const Form::Design& design) : form_(f
     auto* window = new FormWindow(design.name, client.size());
     window->setWindowTitle(toQString(design.caption));
     if (design.backColor) setBackground(window->client(), QPalette::Window, *design.backColor);
+    // Widgets measure text while they are being made, before their own font is set; with the
+    // form's font around them they measure in a font the window needs anyway, instead of
+    // loading the default font for nothing.
+    window->client()->setFont(toQFont(design.font));
     peer_.window = window;
 }
 
