@@ -1,5 +1,6 @@
 // Image -> QLabel showing an embedded picture (":/assets/NAME").
-//   Stretch true  -> the picture scaled to fill the box (smoothly), never rescaled again
+//   Stretch true  -> the picture scaled to fill the box (smoothly) as it is drawn: no scaled
+//                    copy is made, so the first paint stays cheap
 //   Stretch false -> the picture at its own size from the top-left corner, clipped by the box
 //   The box takes no focus and has no place in the keyboard order. Like a label, it lies
 //   beneath the other controls of its container.
@@ -9,14 +10,34 @@
 #include "loader.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 namespace forms {
 
+namespace {
+
+// A label, for what assistive technology reports of it, that draws a stretched picture
+// straight into its box; QLabel would first make a scaled copy of the picture.
+class PictureBox : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!hasScaledContents()) return QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(contentsRect(), pixmap());
+    }
+};
+
+}  // namespace
+
 Image::Image(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Image::create(detail::Loader& loader) {
-    auto* box = new QLabel(loader.parentFor(design_.container));
+    auto* box = new PictureBox(loader.parentFor(design_.container));
     const QString path = QStringLiteral(":/assets/") + QString::fromLatin1(design_.picture);
     QPixmap picture(path);
     if (picture.isNull()) throw Error(errors::InvalidPropertyValue, u"picture " + detail::fromQString(path));
