@@ -20,6 +20,8 @@ public:
     using QCheckBox::QCheckBox;
 
 protected:
+    // The whole designed box answers a click, not only the square and the caption's text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void nextCheckState() override {
         setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         setTristate(false);

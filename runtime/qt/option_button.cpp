@@ -20,6 +20,10 @@ class OptionWidget : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
     bool writing = false;  // a write to Value is under way: its toggles raise nothing
+
+protected:
+    // The whole designed box answers a click, not only the circle and the caption's text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 OptionWidget* optionOf(const detail::ControlPeer& p) { return detail::widgetOf<OptionWidget>(p); }

@@ -67,6 +67,16 @@ private slots:
         QVERIFY(two->isChecked());
     }
 
+    void theWholeBoxOfAnOptionOrCheckBoxAnswersAClick() {
+        auto* option = get<QRadioButton>("Option2");
+        auto* check = get<QCheckBox>("Check1");
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 3, option->height() / 2));
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(check->width() - 3, check->height() / 2));
+        QVERIFY(option->isChecked());
+        QCOMPARE(check->checkState(), Qt::Checked);
+        QCOMPARE(log(), QStringLiteral("Option2;Check1=1;"));
+    }
+
     void writingFalseTurnsTheOptionOffAndRaisesNothing() {
         auto* one = get<QRadioButton>("Option1");
         QTest::mouseClick(one, Qt::LeftButton);
