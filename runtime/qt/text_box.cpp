@@ -4,7 +4,8 @@
 //   ForeColor   -> palette Text (active and inactive; disabled keeps the system's grey)
 //   Enabled     -> setEnabled: greyed, no typing, no focus
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.* -> the box's own font copy, all text
-//   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus
+//   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; the
+//                  paragraphs keep their glyphs between layouts
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
 #include "text_box.h"
 
@@ -13,7 +14,9 @@
 
 #include "loader.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <cmath>
 #include <limits>
 
@@ -70,6 +73,10 @@ void MultiLineEdit::setText(String value) {
     } else {
         setPlainText(toQString(value));
     }
+    // Each paragraph keeps its shaped glyphs between layouts: a long greeting is then neither
+    // shaped again to be painted nor given fresh buffers (and their page faults) at every press.
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     writing_ = false;
     cache_ = std::move(value);
     cacheValid_ = true;
