@@ -55,6 +55,26 @@ private slots:
         QVERIFY(visibleForms().isEmpty());
     }
 
+    // The launcher has no control that takes the focus: the keyboard reaches its menu through
+    // the menu key alone and the arrow keys.
+    void theKeyboardReachesTheMenu_data() {
+        QTest::addColumn<int>("menuKey");
+        QTest::newRow("Alt alone") << int(Qt::Key_Alt);
+        QTest::newRow("F10") << int(Qt::Key_F10);
+    }
+    void theKeyboardReachesTheMenu() {
+        QFETCH(int, menuKey);
+        QVERIFY(QTest::qWaitForWindowActive(launcher));
+        auto* bar = launcher->findChild<QMenuBar*>();
+        auto keys = [&] { return QApplication::activePopupWidget() ? QApplication::activePopupWidget() : static_cast<QWidget*>(bar); };
+        QTest::keyClick(launcher, static_cast<Qt::Key>(menuKey));
+        QTRY_COMPARE(bar->activeAction(), bar->actions().front());
+        QTest::keyClick(keys(), Qt::Key_Right);
+        QTRY_COMPARE(bar->activeAction(), bar->actions().back());
+        QTest::keyClick(keys(), Qt::Key_Return);
+        QTRY_VERIFY(program->ended());
+    }
+
     void closeBoxOfTheLastWindowEndsTheProgram() {
         launcher->close();
         QVERIFY(program->ended());

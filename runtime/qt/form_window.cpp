@@ -1,11 +1,14 @@
 // The top-level window of a form.
 //   client area      <- a plain child widget below the menu bar, filled with the form's BackColor
 //   menu bar         <- QMenuBar laid across the top by hand, no layout
+//   menu key         -> F10 opens the bar's first entry, as Alt alone (Qt's own) highlights it:
+//                       the keyboard reaches a menu even where no control takes the focus
 //   close box        -> onClose (the form unloads), never a direct delete
 #include "form_window.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace forms::detail {
 
@@ -20,6 +23,10 @@ QMenuBar* FormWindow::menuBar() {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        connect(f10, &QShortcut::activated, menuBar_, [bar = menuBar_] {
+            if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().front());
+        });
     }
     return menuBar_;
 }
