@@ -21,16 +21,10 @@ class DesignTest : public QObject {
 
 private slots:
     void init() {
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"capitals", .language = forms::Language::Italian});
-        program->start<capitals::Form1>();
-        window = formWindow("Form1");
+        window = startProgram<capitals::Form1>(program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
-    void cleanup() {
-        program.reset();
-        QTest::qWait(1);
-    }
+    void cleanup() { stopProgram(program); }
 
     void windowIsTheDesignedOne() {
         QCOMPARE(window->windowTitle(), QStringLiteral("PROVINCE"));

@@ -122,11 +122,8 @@ class WindowTest : public QObject {
 
 private slots:
     void init() {
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"capitals", .language = forms::Language::Italian});
-        program->start<capitals::Form1>();
-        window = formWindow("Form1");
+        window = startProgram<capitals::Form1>(program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
         combo = control<QComboBox>(window, "cboRegione");
         list = control<QListWidget>(window, "lstProvincie");
         show = control<QPushButton>(window, "Command1");
@@ -134,8 +131,7 @@ private slots:
         QVERIFY(combo && list && show && quit);
     }
     void cleanup() {
-        program.reset();
-        QTest::qWait(1);
+        stopProgram(program);
     }
 
     void dropDownListsTheRegionsSortedWithNoneChosen() {

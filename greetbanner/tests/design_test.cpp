@@ -61,8 +61,7 @@ private slots:
     }
     void cleanup() {
         w.reset();
-        program.reset();
-        QTest::qWait(1);
+        forms::testing::stopProgram(program);
     }
 
     void theFormMatchesItsDesign() {

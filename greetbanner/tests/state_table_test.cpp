@@ -1,6 +1,7 @@
 // The window's state table, its keyboard rules and the drawn banner, through real input events.
 #include "banner_model.h"
 #include "banner_window.h"
+#include "forms_test.h"
 
 #include <forms/program.h>
 
@@ -33,8 +34,7 @@ private slots:
     }
     void cleanup() {
         w.reset();
-        program.reset();
-        QTest::qWait(1);
+        forms::testing::stopProgram(program);
     }
 
     // Each row reaches `from` by the clicks of `path`, then does `event`.

@@ -18,15 +18,11 @@ protected:
     QWidget* window = nullptr;
 
     void open() {
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"greetstyle"});
-        program->start<greetstyle::Form1>();
-        window = forms::testing::formWindow("Form1");
+        window = forms::testing::startProgram<greetstyle::Form1>(program, {.title = u"greetstyle"}, "Form1");
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
     }
     void close() {
-        program.reset();
-        QTest::qWait(1);  // lets the closed window be destroyed
+        forms::testing::stopProgram(program);
         window = nullptr;
     }
 

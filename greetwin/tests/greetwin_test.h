@@ -21,10 +21,8 @@ struct Started {
     QWidget* launcher = nullptr;
 
     bool start() {
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"greetwin"});
-        program->start<greetwin::Form1>();
-        launcher = formWindow("Form1");
-        return launcher && QTest::qWaitForWindowExposed(launcher);
+        launcher = startProgram<greetwin::Form1>(program, {.title = u"greetwin"}, "Form1");
+        return launcher != nullptr;
     }
 };
 

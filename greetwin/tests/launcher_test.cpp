@@ -16,16 +16,10 @@ class LauncherTest : public QObject {
 
 private slots:
     void init() {
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"greetwin"});
-        program->start<greetwin::Form1>();
-        launcher = formWindow("Form1");
+        launcher = startProgram<greetwin::Form1>(program, {.title = u"greetwin"}, "Form1");
         QVERIFY(launcher);
-        QVERIFY(QTest::qWaitForWindowExposed(launcher));
     }
-    void cleanup() {
-        program.reset();
-        QTest::qWait(1);
-    }
+    void cleanup() { stopProgram(program); }
 
     void matchesItsDesign() {
         QCOMPARE(launcher->windowTitle(), QStringLiteral("SALUTI"));

@@ -16,6 +16,16 @@ QWidget* formWindow(const char* name) {
     return nullptr;
 }
 
+QWidget* activeFormWindow(const char* name) {
+    QWidget* window = formWindow(name);
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+void stopProgram(std::unique_ptr<forms::Program>& program) {
+    program.reset();
+    QTest::qWait(1);
+}
+
 QStringList visibleForms() {
     QStringList names;
     for (QWidget* w : QApplication::topLevelWidgets())

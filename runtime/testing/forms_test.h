@@ -1,6 +1,8 @@
 // Helpers for tests and tools that drive the programs' real windows as a user would.
 #pragma once
 
+#include <forms/program.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QColor>
@@ -9,11 +11,26 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace forms::testing {
 
 // The visible top-level window of the form named `name`, or nullptr.
 QWidget* formWindow(const char* name);
+// The same window once it is active (and so takes keys), or nullptr.
+QWidget* activeFormWindow(const char* name);
+
+// Starts a fresh program at its start form T, as the run time does for the executable, and
+// returns the window of the form named `window` once it is active, or nullptr.
+template <class T>
+QWidget* startProgram(std::unique_ptr<forms::Program>& program, const forms::ProgramInfo& info, const char* window) {
+    program = std::make_unique<forms::Program>(info);
+    program->start<T>();
+    return activeFormWindow(window);
+}
+
+// Ends the test's program and lets its closed windows be destroyed.
+void stopProgram(std::unique_ptr<forms::Program>& program);
 // Names of the forms whose windows are visible, in no particular order.
 QStringList visibleForms();
 

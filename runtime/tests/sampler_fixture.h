@@ -16,15 +16,11 @@ protected:
     QWidget* window = nullptr;
 
     void open(forms::Language language = forms::Language::Default) {
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"sampler", .language = language});
-        program->start<sampler::Sampler>();
-        window = forms::testing::formWindow("Sampler");
+        window = forms::testing::startProgram<sampler::Sampler>(program, {.title = u"sampler", .language = language}, "Sampler");
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
     }
     void close() {
-        program.reset();
-        QTest::qWait(1);  // lets closed windows be destroyed
+        forms::testing::stopProgram(program);
         window = nullptr;
     }
 
