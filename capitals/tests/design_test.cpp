@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QAccessible>
 #include <QTest>
 
 using namespace forms::testing;
@@ -68,6 +69,7 @@ private slots:
         if (auto* button = qobject_cast<QPushButton*>(w)) {
             // A caption too wide for the button breaks onto more lines, each of which fits.
             QCOMPARE(button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), caption);
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), caption);
             for (const QString& line : button->text().split(QLatin1Char('\n')))
                 QVERIFY2(button->fontMetrics().horizontalAdvance(line) < button->width() - 4, qPrintable(line));
         } else if (auto* label = qobject_cast<QLabel*>(w)) {

@@ -96,7 +96,10 @@ private:
             return;
         }
         const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) + 2;
-        setText(wrapped(caption_, fontMetrics(), width() - 2 * margin));
+        const QString lines = wrapped(caption_, fontMetrics(), width() - 2 * margin);
+        setText(lines);
+        // Assistive technology reads the caption as one line, not the lines it is drawn in.
+        setAccessibleName(lines == caption_ ? QString() : shown(caption_));
     }
 
     QString caption_;
