@@ -1,5 +1,6 @@
 // Label -> QLabel.
-//   Caption       -> text, plain, wrapped at the label's width
+//   Caption       -> text, plain, wrapped at the label's width; an "&" marks the access key,
+//                    which gives the focus to the next control in the keyboard order
 //   ForeColor     -> palette WindowText (active and inactive)
 //   BackColor     -> palette Window, filled
 //   Alignment     -> 0 left, 1 right, 2 centred; always from the top, as designed

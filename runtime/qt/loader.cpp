@@ -12,6 +12,7 @@
 #include "form_window.h"
 #include "program_state.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -82,13 +83,25 @@ void Loader::buildMenus(const std::vector<Menu*>& menus) {
 }
 
 void Loader::orderTabs() {
-    std::stable_sort(peer_.tabOrder.begin(), peer_.tabOrder.end(),
-                     [](const ControlPeer* a, const ControlPeer* b) { return a->tabIndex < b->tabIndex; });
+    std::vector<ControlPeer*>& order = peer_.tabOrder;
+    std::stable_sort(order.begin(), order.end(), [](const ControlPeer* a, const ControlPeer* b) { return a->tabIndex < b->tabIndex; });
     QWidget* previous = nullptr;
-    for (ControlPeer* p : peer_.tabOrder) {
+    for (ControlPeer* p : order) {
         if (p->widget->focusPolicy() == Qt::NoFocus) continue;
         if (previous) QWidget::setTabOrder(previous, p->widget);
         previous = p->widget;
+    }
+    // A label's access key gives the focus to the control after it in the keyboard order.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(order[i]->widget.data());
+        if (!label || !label->text().contains(QLatin1Char('&'))) continue;
+        for (std::size_t step = 1; step < order.size(); ++step) {
+            QWidget* next = order[(i + step) % order.size()]->widget;
+            if (next->focusPolicy() & Qt::TabFocus) {
+                label->setBuddy(next);
+                break;
+            }
+        }
     }
 }
 

@@ -114,6 +114,11 @@ private slots:
         QCOMPARE(visited, (QStringList{"Option1", "Check1", "Check2", "Text1", "Text2", "cmdAzione", "cmdFine", "cmdErrore", "cmdChiudi"}));
     }
 
+    void aLabelsAccessKeyFocusesTheNextControlInTheKeyboardOrder() {
+        QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(get<QWidget>("Combo1")->hasFocus());
+    }
+
     void spaceClicksTheFocusedButton() {
         auto* action = get<QPushButton>("cmdAzione");
         action->setFocus();
