@@ -61,21 +61,6 @@ String operator+(const A& a, const B& b) {
     return joined;
 }
 
-// A write-only property (the run time offers no read the programs need).
-template <class Owner, class T, void (Owner::*Set)(T)>
-class WriteProperty {
-public:
-    explicit WriteProperty(Owner* owner) : owner_(owner) {}
-    WriteProperty(const WriteProperty&) = delete;
-    WriteProperty& operator=(T value) {
-        (owner_->*Set)(std::move(value));
-        return *this;
-    }
-
-private:
-    Owner* owner_;
-};
-
 // An event a form binds its handler to: `cmdEsci.Click = [this] { cmdEsci_Click(); };`.
 class Event {
 public:
