@@ -6,7 +6,7 @@
 //   as typed, case and blanks included.
 #include <forms/controls.h>
 
-#include "core/text_order.h"
+#include "item_order.h"
 #include "loader.h"
 
 #include <QComboBox>
@@ -17,14 +17,6 @@ namespace forms {
 namespace {
 
 QComboBox* comboOf(const detail::ControlPeer& p) { return detail::widgetOf<QComboBox>(p); }
-
-std::vector<String> itemsOf(const QComboBox* combo) {
-    std::vector<String> items;
-    items.reserve(static_cast<std::size_t>(combo->count()));
-    for (int i = 0; i < combo->count(); ++i) items.push_back(detail::fromQString(combo->itemText(i)));
-    return items;
-}
-
 }  // namespace
 
 ComboBox::ComboBox(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
@@ -44,7 +36,7 @@ void ComboBox::create(detail::Loader& loader) {
 void ComboBox::AddItem(const String& item) {
     QComboBox* combo = comboOf(peer());
     const QString editText = combo->currentText();
-    const int at = design_.sorted ? static_cast<int>(core::sortedPosition(itemsOf(combo), item)) : combo->count();
+    const int at = detail::addPosition(*combo->model(), design_.sorted, item);
     combo->insertItem(at, detail::toQString(item));
     // Adding an item selects none and leaves the edit field as it was.
     combo->setCurrentIndex(-1);

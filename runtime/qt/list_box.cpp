@@ -5,7 +5,7 @@
 //   IntegralHeight  -> the box shrinks to show whole rows only
 #include <forms/controls.h>
 
-#include "core/text_order.h"
+#include "item_order.h"
 #include "loader.h"
 
 #include <QListWidget>
@@ -16,12 +16,6 @@ namespace {
 
 QListWidget* listOf(const detail::ControlPeer& p) { return detail::widgetOf<QListWidget>(p); }
 
-std::vector<String> itemsOf(const QListWidget* list) {
-    std::vector<String> items;
-    items.reserve(static_cast<std::size_t>(list->count()));
-    for (int i = 0; i < list->count(); ++i) items.push_back(detail::fromQString(list->item(i)->text()));
-    return items;
-}
 
 // The height of one row in this list's font, measured on a row of the list itself.
 int rowHeight(QListWidget* list) {
@@ -52,7 +46,7 @@ void ListBox::create(detail::Loader& loader) {
 
 void ListBox::AddItem(const String& item) {
     QListWidget* list = listOf(peer());
-    const int at = design_.sorted ? static_cast<int>(core::sortedPosition(itemsOf(list), item)) : list->count();
+    const int at = detail::addPosition(*list->model(), design_.sorted, item);
     list->insertItem(at, detail::toQString(item));
 }
 
