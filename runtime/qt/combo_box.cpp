@@ -17,6 +17,7 @@ namespace forms {
 namespace {
 
 QComboBox* comboOf(const detail::ControlPeer& p) { return detail::widgetOf<QComboBox>(p); }
+
 }  // namespace
 
 ComboBox::ComboBox(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}

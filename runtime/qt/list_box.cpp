@@ -16,7 +16,6 @@ namespace {
 
 QListWidget* listOf(const detail::ControlPeer& p) { return detail::widgetOf<QListWidget>(p); }
 
-
 // The height of one row in this list's font, measured on a row of the list itself.
 int rowHeight(QListWidget* list) {
     list->addItem(QStringLiteral("Xg"));
