@@ -12,6 +12,7 @@
 #include "form1.h"
 #include "forms_test.h"
 
+#include <malloc.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -30,7 +30,9 @@ using forms::testing::control;
 
 const QString name = QStringLiteral("Mario");
 
-QString greetings(qsizetype length) { return QStringLiteral("Ciao Mario").repeated(length / 10 + 1).left(length); }
+QString greetings(qsizetype length) {
+    return QStringLiteral("Ciao Mario").repeated(length / 10 + 1).left(length);
+}
 
 // The box repainted at once (its frame and its text), then every event that is ready.
 void settle(QWidget* box) {
@@ -95,7 +97,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "greeting_growth: the greeting window did not open\n");
         return 1;
     }
-    Greeting greeting{window, control<QPlainTextEdit>(window, "Text1"), control<QAbstractButton>(window, "cmdVisualizza")};
+    Greeting greeting{window, control<QPlainTextEdit>(window, "Text1"),
+                      control<QAbstractButton>(window, "cmdVisualizza")};
     control<QLineEdit>(window, "Text2")->setText(name);
 
     greeting.fill(1000);
@@ -116,7 +119,8 @@ int main(int argc, char** argv) {
     plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     plainWindow.show();
 
-    std::printf("One press of \"&Visualizza\" (handler + repaint), median of %d, offscreen\n\n", reps);
+    std::printf("One press of \"&Visualizza\" (handler + repaint), median of %d, offscreen\n\n",
+                reps);
     std::printf("| greeting | press (ms) | plain setPlainText (ms) | press / plain |\n");
     std::printf("|---:|---:|---:|---:|\n");
     for (const qsizetype length : {1000, 10000, 100000, 1000000}) {
@@ -135,13 +139,16 @@ int main(int argc, char** argv) {
             }));
         }
         const double p = median(press), s = median(set);
-        std::printf("| %7lld chars | %10.3f | %10.3f | %5.2fx |\n", static_cast<long long>(length), p, s, p / s);
+        std::printf("| %7lld chars | %10.3f | %10.3f | %5.2fx |\n", static_cast<long long>(length),
+                    p, s, p / s);
     }
 
-    std::printf("\nMemory of the program with the greeting window (before the plain widget exists)\n\n");
+    std::printf(
+        "\nMemory of the program with the greeting window (before the plain widget exists)\n\n");
     std::printf("| greeting | resident (KB) | heap in use (KB) |\n|---:|---:|---:|\n");
     std::printf("| 1 KB | %ld | %ld |\n| 1 MB | %ld | %ld |\n", rss1k, heap1k, rss1m, heap1m);
-    std::printf("| 1 MB / 1 KB | %.2fx | %.2fx |\n", static_cast<double>(rss1m) / static_cast<double>(rss1k),
+    std::printf("| 1 MB / 1 KB | %.2fx | %.2fx |\n",
+                static_cast<double>(rss1m) / static_cast<double>(rss1k),
                 static_cast<double>(heap1m) / static_cast<double>(heap1k));
     return 0;
 }

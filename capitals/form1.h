@@ -6,10 +6,10 @@
 namespace capitals {
 
 class Form1 : public forms::Form {
-public:
+  public:
     Form1();
 
-private:
+  private:
     void Form_Load();
     void Command1_Click();
     void Command2_Click();

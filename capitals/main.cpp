@@ -3,5 +3,7 @@
 
 int main(int argc, char** argv) {
     return forms::run<capitals::Form1>(argc, argv,
-                                       {.title = u"capitals", .language = forms::Language::Italian, .desktopFileName = "it.greet.capitals"});
+                                       {.title = u"capitals",
+                                        .language = forms::Language::Italian,
+                                        .desktopFileName = "it.greet.capitals"});
 }

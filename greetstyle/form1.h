@@ -6,10 +6,10 @@
 namespace greetstyle {
 
 class Form1 : public forms::Form {
-public:
+  public:
     Form1();
 
-private:
+  private:
     void Form_Load();
     void Option1_Click();
     void Option2_Click();

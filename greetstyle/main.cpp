@@ -2,5 +2,6 @@
 #include "form1.h"
 
 int main(int argc, char** argv) {
-    return forms::run<greetstyle::Form1>(argc, argv, {.title = u"greetstyle", .desktopFileName = "it.greet.greetstyle"});
+    return forms::run<greetstyle::Form1>(
+        argc, argv, {.title = u"greetstyle", .desktopFileName = "it.greet.greetstyle"});
 }

@@ -6,10 +6,10 @@
 namespace greetwin {
 
 class Form1 : public forms::Form {
-public:
+  public:
     Form1();
 
-private:
+  private:
     void mnuForm1_Click();
     void mnuEsci_Click();
 

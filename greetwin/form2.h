@@ -6,10 +6,10 @@
 namespace greetwin {
 
 class Form2 : public forms::Form {
-public:
+  public:
     Form2();
 
-private:
+  private:
     void Form_Load();
     void mnuColore_Click();
     void mnuCarattere_Click();

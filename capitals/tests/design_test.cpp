@@ -3,13 +3,13 @@
 #include "form1.h"
 #include "forms_test.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QAccessible>
 #include <QTest>
 
 using namespace forms::testing;
@@ -20,9 +20,10 @@ class DesignTest : public QObject {
     std::unique_ptr<forms::Program> program;
     QWidget* window = nullptr;
 
-private slots:
+  private slots:
     void init() {
-        window = startProgram<capitals::Form1>(program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
+        window = startProgram<capitals::Form1>(
+            program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
         QVERIFY(window);
     }
     void cleanup() { stopProgram(program); }
@@ -45,10 +46,18 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("bold");
 
-        QTest::newRow("Command1") << "Command1" << "QPushButton" << "Visualizza Capoluoghi" << QRect(16, 240, 121, 44) << true;
-        QTest::newRow("cboRegione") << "cboRegione" << "QComboBox" << "" << QRect(8, 48, 121, 28) << false;
-        QTest::newRow("Command2") << "Command2" << "QPushButton" << "Esci" << QRect(160, 240, 121, 44) << true;
-        QTest::newRow("Label1") << "Label1" << "QLabel" << "Scegli la Regione:" << QRect(8, 16, 193, 33) << false;
+        QTest::newRow("Command1") << "Command1"
+                                  << "QPushButton"
+                                  << "Visualizza Capoluoghi" << QRect(16, 240, 121, 44) << true;
+        QTest::newRow("cboRegione") << "cboRegione"
+                                    << "QComboBox"
+                                    << "" << QRect(8, 48, 121, 28) << false;
+        QTest::newRow("Command2") << "Command2"
+                                  << "QPushButton"
+                                  << "Esci" << QRect(160, 240, 121, 44) << true;
+        QTest::newRow("Label1") << "Label1"
+                                << "QLabel"
+                                << "Scegli la Regione:" << QRect(8, 16, 193, 33) << false;
     }
     void controlsMatchTheDesignTable() {
         QFETCH(QString, name);
@@ -69,9 +78,11 @@ private slots:
         if (auto* button = qobject_cast<QPushButton*>(w)) {
             // A caption too wide for the button breaks onto more lines, each of which fits.
             QCOMPARE(button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), caption);
-            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), caption);
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                     caption);
             for (const QString& line : button->text().split(QLatin1Char('\n')))
-                QVERIFY2(button->fontMetrics().horizontalAdvance(line) < button->width() - 4, qPrintable(line));
+                QVERIFY2(button->fontMetrics().horizontalAdvance(line) < button->width() - 4,
+                         qPrintable(line));
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             QCOMPARE(label->text(), caption);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -88,8 +99,10 @@ private slots:
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QColor>("colour");
 
-        QTest::newRow("Command1 pale orange") << "Command1" << QPoint(6, 6) << QColor(0xFF, 0xE0, 0xC0);
-        QTest::newRow("Command2 pale blue") << "Command2" << QPoint(6, 6) << QColor(0xC0, 0xC0, 0xFF);
+        QTest::newRow("Command1 pale orange")
+            << "Command1" << QPoint(6, 6) << QColor(0xFF, 0xE0, 0xC0);
+        QTest::newRow("Command2 pale blue")
+            << "Command2" << QPoint(6, 6) << QColor(0xC0, 0xC0, 0xFF);
         QTest::newRow("Label1 white") << "Label1" << QPoint(190, 30) << QColor(Qt::white);
     }
     void coloursAreTheDesignedOnes() {
@@ -130,7 +143,8 @@ private slots:
         QCOMPARE(list->pos(), designed.topLeft());
         QCOMPARE(list->width(), designed.width());
         // Rows to measure, put there by the user.
-        QTest::keyClicks(control<QComboBox>(window, "cboRegione")->lineEdit(), QStringLiteral("MOLISE"));
+        QTest::keyClicks(control<QComboBox>(window, "cboRegione")->lineEdit(),
+                         QStringLiteral("MOLISE"));
         QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
         QCOMPARE(list->count(), 2);
         const int row = list->visualItemRect(list->item(0)).height();

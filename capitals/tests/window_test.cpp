@@ -20,11 +20,14 @@ const QStringList molise{"CAMPOBASSO", "ISERNIA"};
 
 // Where the keyboard goes: the open drop-down list, or else the focused control.
 QWidget* keyboardTarget() {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     return QApplication::focusWidget();
 }
 
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(keyboardTarget(), key, modifiers); }
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(keyboardTarget(), key, modifiers);
+}
 
 // Types `text` into the focused control, one key per character, non-Latin-1 ones included.
 void type(const QString& text) {
@@ -32,13 +35,15 @@ void type(const QString& text) {
         if (c.unicode() < 0x80)
             QTest::keyClick(keyboardTarget(), static_cast<char>(c.unicode()));
         else
-            QTest::sendKeyEvent(QTest::Click, keyboardTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, keyboardTarget(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
     }
 }
 
 QStringList rowsOf(const QAbstractItemView* view) {
     QStringList rows;
-    for (int i = 0; i < view->model()->rowCount(); ++i) rows << view->model()->index(i, 0).data().toString();
+    for (int i = 0; i < view->model()->rowCount(); ++i)
+        rows << view->model()->index(i, 0).data().toString();
     return rows;
 }
 
@@ -56,8 +61,10 @@ class WindowTest : public QObject {
 
     // Opens the combo box's drop-down list with a click on its arrow.
     QAbstractItemView* openWithMouse() {
-        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
-        return QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000) ? combo->view() : nullptr;
+        QTest::mouseClick(combo, Qt::LeftButton, {},
+                          QPoint(combo->width() - 6, combo->height() / 2));
+        return QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000) ? combo->view()
+                                                                                 : nullptr;
     }
 
     // Opens the drop-down list with the mouse and clicks the item `text` in it.
@@ -69,7 +76,8 @@ class WindowTest : public QObject {
         // The open list ignores a release that comes within a double click of the opening press,
         // so that the click that opened it cannot also pick.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, 0)).center());
         return QTest::qWaitFor([&] { return !view->isVisible(); }, 2000);
     }
 
@@ -81,7 +89,9 @@ class WindowTest : public QObject {
         QAbstractItemView* view = combo->view();
         if (!QTest::qWaitFor([&] { return view->isVisible(); }, 2000)) return false;
         press(Qt::Key_Home);
-        for (int i = 0; i < view->model()->rowCount() && view->currentIndex().data().toString() != text; ++i) press(Qt::Key_Down);
+        for (int i = 0;
+             i < view->model()->rowCount() && view->currentIndex().data().toString() != text; ++i)
+            press(Qt::Key_Down);
         if (view->currentIndex().data().toString() != text) return false;
         press(Qt::Key_Return);
         return QTest::qWaitFor([&] { return !view->isVisible(); }, 2000);
@@ -90,7 +100,8 @@ class WindowTest : public QObject {
     void clickRow(const QString& text) {
         const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
         QVERIFY(!found.isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.front()).center());
     }
 
     // One step of a case: "pick X" (mouse in the drop-down list), "key X" (keyboard in it),
@@ -120,9 +131,10 @@ class WindowTest : public QObject {
         }
     }
 
-private slots:
+  private slots:
     void init() {
-        window = startProgram<capitals::Form1>(program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
+        window = startProgram<capitals::Form1>(
+            program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
         QVERIFY(window);
         combo = control<QComboBox>(window, "cboRegione");
         list = control<QListWidget>(window, "lstProvincie");
@@ -130,9 +142,7 @@ private slots:
         quit = control<QPushButton>(window, "Command2");
         QVERIFY(combo && list && show && quit);
     }
-    void cleanup() {
-        stopProgram(program);
-    }
+    void cleanup() { stopProgram(program); }
 
     void dropDownListsTheRegionsSortedWithNoneChosen() {
         QCOMPARE(combo->currentText(), QString());
@@ -153,30 +163,49 @@ private slots:
 
         QTest::newRow("at start") << QStringList{} << "" << QStringList{};
         QTest::newRow("clicked at once") << QStringList{"click"} << "" << QStringList{};
-        QTest::newRow("PUGLIA picked with the mouse") << QStringList{"pick PUGLIA", "click"} << "PUGLIA" << puglia;
-        QTest::newRow("BASILICATA picked with the mouse") << QStringList{"pick BASILICATA", "click"} << "BASILICATA" << basilicata;
-        QTest::newRow("MOLISE picked with the mouse") << QStringList{"pick MOLISE", "click"} << "MOLISE" << molise;
-        QTest::newRow("PUGLIA picked with the keyboard") << QStringList{"key PUGLIA", "click"} << "PUGLIA" << puglia;
-        QTest::newRow("BASILICATA picked with the keyboard") << QStringList{"key BASILICATA", "click"} << "BASILICATA" << basilicata;
-        QTest::newRow("MOLISE picked with the keyboard") << QStringList{"key MOLISE", "click"} << "MOLISE" << molise;
+        QTest::newRow("PUGLIA picked with the mouse")
+            << QStringList{"pick PUGLIA", "click"} << "PUGLIA" << puglia;
+        QTest::newRow("BASILICATA picked with the mouse")
+            << QStringList{"pick BASILICATA", "click"} << "BASILICATA" << basilicata;
+        QTest::newRow("MOLISE picked with the mouse")
+            << QStringList{"pick MOLISE", "click"} << "MOLISE" << molise;
+        QTest::newRow("PUGLIA picked with the keyboard")
+            << QStringList{"key PUGLIA", "click"} << "PUGLIA" << puglia;
+        QTest::newRow("BASILICATA picked with the keyboard")
+            << QStringList{"key BASILICATA", "click"} << "BASILICATA" << basilicata;
+        QTest::newRow("MOLISE picked with the keyboard")
+            << QStringList{"key MOLISE", "click"} << "MOLISE" << molise;
         QTest::newRow("PUGLIA typed") << QStringList{"type PUGLIA", "click"} << "PUGLIA" << puglia;
-        QTest::newRow("BASILICATA typed") << QStringList{"type BASILICATA", "click"} << "BASILICATA" << basilicata;
+        QTest::newRow("BASILICATA typed")
+            << QStringList{"type BASILICATA", "click"} << "BASILICATA" << basilicata;
         QTest::newRow("MOLISE typed") << QStringList{"type MOLISE", "click"} << "MOLISE" << molise;
-        QTest::newRow("lower case") << QStringList{"type puglia", "click"} << "puglia" << QStringList{};
-        QTest::newRow("mixed case") << QStringList{"type Molise", "click"} << "Molise" << QStringList{};
-        QTest::newRow("leading blank") << QStringList{"type  PUGLIA", "click"} << " PUGLIA" << QStringList{};
-        QTest::newRow("trailing blank") << QStringList{"type BASILICATA ", "click"} << "BASILICATA " << QStringList{};
-        QTest::newRow("start of a region, not completed") << QStringList{"type PUG", "click"} << "PUG" << QStringList{};
-        QTest::newRow("another region") << QStringList{"type LAZIO", "click"} << "LAZIO" << QStringList{};
-        QTest::newRow("accented letter") << QStringList{"type PUGLIÀ", "click"} << "PUGLIÀ" << QStringList{};
-        QTest::newRow("non-Latin letters") << QStringList{"type ΜΟΛΙΣΕ", "click"} << "ΜΟΛΙΣΕ" << QStringList{};
-        QTest::newRow("same region clicked twice") << QStringList{"pick PUGLIA", "click", "click"} << "PUGLIA" << puglia;
-        QTest::newRow("another region picked, no click") << QStringList{"pick PUGLIA", "click", "key MOLISE"} << "MOLISE" << puglia;
+        QTest::newRow("lower case")
+            << QStringList{"type puglia", "click"} << "puglia" << QStringList{};
+        QTest::newRow("mixed case")
+            << QStringList{"type Molise", "click"} << "Molise" << QStringList{};
+        QTest::newRow("leading blank")
+            << QStringList{"type  PUGLIA", "click"} << " PUGLIA" << QStringList{};
+        QTest::newRow("trailing blank")
+            << QStringList{"type BASILICATA ", "click"} << "BASILICATA " << QStringList{};
+        QTest::newRow("start of a region, not completed")
+            << QStringList{"type PUG", "click"} << "PUG" << QStringList{};
+        QTest::newRow("another region")
+            << QStringList{"type LAZIO", "click"} << "LAZIO" << QStringList{};
+        QTest::newRow("accented letter")
+            << QStringList{"type PUGLIÀ", "click"} << "PUGLIÀ" << QStringList{};
+        QTest::newRow("non-Latin letters")
+            << QStringList{"type ΜΟΛΙΣΕ", "click"} << "ΜΟΛΙΣΕ" << QStringList{};
+        QTest::newRow("same region clicked twice")
+            << QStringList{"pick PUGLIA", "click", "click"} << "PUGLIA" << puglia;
+        QTest::newRow("another region picked, no click")
+            << QStringList{"pick PUGLIA", "click", "key MOLISE"} << "MOLISE" << puglia;
         QTest::newRow("another region picked, then clicked")
             << QStringList{"pick PUGLIA", "click", "key MOLISE", "click"} << "MOLISE" << molise;
         QTest::newRow("other text after a region empties the list")
-            << QStringList{"type PUGLIA", "click", "erase", "type ROMA", "click"} << "ROMA" << QStringList{};
-        QTest::newRow("a row selected") << QStringList{"pick PUGLIA", "click", "row LECCE"} << "PUGLIA" << puglia;
+            << QStringList{"type PUGLIA", "click", "erase", "type ROMA", "click"} << "ROMA"
+            << QStringList{};
+        QTest::newRow("a row selected")
+            << QStringList{"pick PUGLIA", "click", "row LECCE"} << "PUGLIA" << puglia;
     }
     void listShowsTheCapitalsOfTheRegionInTheComboBox() {
         QFETCH(QStringList, steps);

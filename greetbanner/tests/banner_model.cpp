@@ -26,10 +26,14 @@ State Model::state() const {
 
 QString Model::focused() const {
     switch (focus_) {
-    case Focus::Options: return QStringLiteral("Option%1").arg(option_ ? option_ : 1);
-    case Focus::Visualizza: return QStringLiteral("Command1");
-    case Focus::Esci: return QStringLiteral("Command2");
-    case Focus::Cancella: return QStringLiteral("Command3");
+        case Focus::Options:
+            return QStringLiteral("Option%1").arg(option_ ? option_ : 1);
+        case Focus::Visualizza:
+            return QStringLiteral("Command1");
+        case Focus::Esci:
+            return QStringLiteral("Command2");
+        case Focus::Cancella:
+            return QStringLiteral("Command3");
     }
     return {};
 }
@@ -50,32 +54,50 @@ void Model::click(Focus button) {
 void Model::apply(Act act) {
     if (ended_) return;
     switch (act) {
-    case Act::Rosso: choose(1); break;
-    case Act::Verde: choose(2); break;
-    case Act::Blu: choose(3); break;
-    case Act::Nero: choose(4); break;
-    case Act::Visualizza: click(Focus::Visualizza); break;
-    case Act::Cancella: click(Focus::Cancella); break;
-    case Act::Esci: click(Focus::Esci); break;
-    case Act::CloseBox: ended_ = true; break;
-    case Act::Tab: {
-        static constexpr Focus ring[] = {Focus::Options, Focus::Visualizza, Focus::Esci, Focus::Cancella};
-        int at = static_cast<int>(focus_);
-        do at = (at + 1) % 4;
-        while (!enabled(ring[at]));
-        focus_ = ring[at];
-        break;
-    }
-    case Act::Space:
-        if (focus_ == Focus::Options)
-            choose(option_ ? option_ : 1);
-        else
-            click(focus_);
-        break;
-    case Act::Enter:
-        if (focus_ != Focus::Options) click(focus_);
-        break;
-    case Act::Esc: break;
+        case Act::Rosso:
+            choose(1);
+            break;
+        case Act::Verde:
+            choose(2);
+            break;
+        case Act::Blu:
+            choose(3);
+            break;
+        case Act::Nero:
+            choose(4);
+            break;
+        case Act::Visualizza:
+            click(Focus::Visualizza);
+            break;
+        case Act::Cancella:
+            click(Focus::Cancella);
+            break;
+        case Act::Esci:
+            click(Focus::Esci);
+            break;
+        case Act::CloseBox:
+            ended_ = true;
+            break;
+        case Act::Tab: {
+            static constexpr Focus ring[] = {Focus::Options, Focus::Visualizza, Focus::Esci,
+                                             Focus::Cancella};
+            int at = static_cast<int>(focus_);
+            do at = (at + 1) % 4;
+            while (!enabled(ring[at]));
+            focus_ = ring[at];
+            break;
+        }
+        case Act::Space:
+            if (focus_ == Focus::Options)
+                choose(option_ ? option_ : 1);
+            else
+                click(focus_);
+            break;
+        case Act::Enter:
+            if (focus_ != Focus::Options) click(focus_);
+            break;
+        case Act::Esc:
+            break;
     }
 }
 

@@ -15,13 +15,13 @@ Seen expectedSeen(State state, int option, const QColor& defaultColour);
 // group of options (on the option that is on, or the first), then at the enabled buttons by tab
 // index; a click or Space on a focused control acts as its click; Enter clicks a focused button.
 class Model {
-public:
+  public:
     void apply(Act act);
     State state() const;
     int option() const { return option_; }
     QString focused() const;
 
-private:
+  private:
     enum class Focus { Options, Visualizza, Esci, Cancella };
     void choose(int option);
     void click(Focus button);

@@ -15,12 +15,14 @@ namespace banner {
 
 namespace {
 
-constexpr std::array<const char*, 12> actNames = {"Rosso", "Verde", "Blu",  "Nero",  "Visualizza", "Cancella",
-                                                  "Esci",  "close", "Tab",  "Space", "Enter",      "Esc"};
+constexpr std::array<const char*, 12> actNames = {"Rosso",      "Verde",    "Blu",   "Nero",
+                                                  "Visualizza", "Cancella", "Esci",  "close",
+                                                  "Tab",        "Space",    "Enter", "Esc"};
 
 // A click where the user aims at an option: on its caption.
 void clickCaption(QRadioButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(captionStart(option) + 6, option->height() / 2));
+    QTest::mouseClick(option, Qt::LeftButton, {},
+                      QPoint(captionStart(option) + 6, option->height() / 2));
 }
 
 void pressKey(Qt::Key key) {
@@ -39,19 +41,24 @@ std::optional<Act> actNamed(const QString& name) {
 }
 
 QColor bannerColourOf(int option) {
-    static const std::array<forms::Color, 4> colours = {0x000000FF, 0x0000FF00, 0x00FF0000, 0x00000000};
+    static const std::array<forms::Color, 4> colours = {0x000000FF, 0x0000FF00, 0x00FF0000,
+                                                        0x00000000};
     const forms::Color c = colours[static_cast<std::size_t>(option - 1)];
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
 char* toString(const Seen& s) {
     if (s.ended) return qstrdup("program ended");
-    const QString text = QStringLiteral("option %1 on, banner \"%2\", text colour %3, ink %4, Visualizza %5, Cancella %6, Esci %7")
-                             .arg(s.option)
-                             .arg(s.banner, s.textColour.name(), s.ink.isValid() ? s.ink.name() : QStringLiteral("none"),
-                                  s.visualizza ? QStringLiteral("enabled") : QStringLiteral("greyed"),
-                                  s.cancella ? QStringLiteral("enabled") : QStringLiteral("greyed"),
-                                  s.esci ? QStringLiteral("enabled") : QStringLiteral("greyed"));
+    const QString text =
+        QStringLiteral(
+            "option %1 on, banner \"%2\", text colour %3, ink %4, Visualizza %5, Cancella %6, Esci "
+            "%7")
+            .arg(s.option)
+            .arg(s.banner, s.textColour.name(),
+                 s.ink.isValid() ? s.ink.name() : QStringLiteral("none"),
+                 s.visualizza ? QStringLiteral("enabled") : QStringLiteral("greyed"),
+                 s.cancella ? QStringLiteral("enabled") : QStringLiteral("greyed"),
+                 s.esci ? QStringLiteral("enabled") : QStringLiteral("greyed"));
     return qstrdup(text.toUtf8().constData());
 }
 
@@ -63,7 +70,8 @@ Ink inkOf(QLabel* label) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            const int d = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+            const int d = std::abs(c.red() - background.red()) +
+                          std::abs(c.green() - background.green()) +
                           std::abs(c.blue() - background.blue());
             if (d == 0) continue;
             ink.box |= QRect(x, y, 1, 1);
@@ -87,7 +95,8 @@ BannerWindow::BannerWindow(forms::Program& program) : program_(program) {
     using forms::testing::control;
     label = control<QLabel>(window, "Label1");
     for (int i = 0; i < 4; ++i)
-        options[static_cast<std::size_t>(i)] = control<QRadioButton>(window, QStringLiteral("Option%1").arg(i + 1).toLatin1().constData());
+        options[static_cast<std::size_t>(i)] = control<QRadioButton>(
+            window, QStringLiteral("Option%1").arg(i + 1).toLatin1().constData());
     visualizza = control<QPushButton>(window, "Command1");
     esci = control<QPushButton>(window, "Command2");
     cancella = control<QPushButton>(window, "Command3");
@@ -95,18 +104,37 @@ BannerWindow::BannerWindow(forms::Program& program) : program_(program) {
 
 void BannerWindow::perform(Act act) {
     switch (act) {
-    case Act::Rosso:
-    case Act::Verde:
-    case Act::Blu:
-    case Act::Nero: clickCaption(options[static_cast<std::size_t>(act) - static_cast<std::size_t>(Act::Rosso)]); break;
-    case Act::Visualizza: QTest::mouseClick(visualizza, Qt::LeftButton); break;
-    case Act::Cancella: QTest::mouseClick(cancella, Qt::LeftButton); break;
-    case Act::Esci: QTest::mouseClick(esci, Qt::LeftButton); break;
-    case Act::CloseBox: window->close(); break;
-    case Act::Tab: pressKey(Qt::Key_Tab); break;
-    case Act::Space: pressKey(Qt::Key_Space); break;
-    case Act::Enter: pressKey(Qt::Key_Return); break;
-    case Act::Esc: pressKey(Qt::Key_Escape); break;
+        case Act::Rosso:
+        case Act::Verde:
+        case Act::Blu:
+        case Act::Nero:
+            clickCaption(
+                options[static_cast<std::size_t>(act) - static_cast<std::size_t>(Act::Rosso)]);
+            break;
+        case Act::Visualizza:
+            QTest::mouseClick(visualizza, Qt::LeftButton);
+            break;
+        case Act::Cancella:
+            QTest::mouseClick(cancella, Qt::LeftButton);
+            break;
+        case Act::Esci:
+            QTest::mouseClick(esci, Qt::LeftButton);
+            break;
+        case Act::CloseBox:
+            window->close();
+            break;
+        case Act::Tab:
+            pressKey(Qt::Key_Tab);
+            break;
+        case Act::Space:
+            pressKey(Qt::Key_Space);
+            break;
+        case Act::Enter:
+            pressKey(Qt::Key_Return);
+            break;
+        case Act::Esc:
+            pressKey(Qt::Key_Escape);
+            break;
     }
 }
 
@@ -117,7 +145,8 @@ Seen BannerWindow::seen() const {
         return s;
     }
     for (int i = 0; i < 4; ++i)
-        if (options[static_cast<std::size_t>(i)]->isChecked()) s.option = s.option ? -1 : i + 1;  // -1: more than one on
+        if (options[static_cast<std::size_t>(i)]->isChecked())
+            s.option = s.option ? -1 : i + 1;  // -1: more than one on
     s.banner = label->text();
     s.textColour = label->palette().color(QPalette::Active, QPalette::WindowText);
     const Ink ink = inkOf(label);

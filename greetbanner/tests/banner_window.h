@@ -18,7 +18,20 @@ class Program;
 namespace banner {
 
 // One thing the user does: a mouse click on a control or the close box, or a key.
-enum class Act { Rosso, Verde, Blu, Nero, Visualizza, Cancella, Esci, CloseBox, Tab, Space, Enter, Esc };
+enum class Act {
+    Rosso,
+    Verde,
+    Blu,
+    Nero,
+    Visualizza,
+    Cancella,
+    Esci,
+    CloseBox,
+    Tab,
+    Space,
+    Enter,
+    Esc
+};
 
 const char* nameOf(Act act);
 std::optional<Act> actNamed(const QString& name);
@@ -52,7 +65,7 @@ Ink inkOf(QLabel* label);
 int captionStart(QRadioButton* option);
 
 class BannerWindow {
-public:
+  public:
     // Starts the program's window and waits until it is active.
     explicit BannerWindow(forms::Program& program);
 
@@ -67,7 +80,7 @@ public:
     std::array<QPointer<QRadioButton>, 4> options;
     QPointer<QPushButton> visualizza, esci, cancella;
 
-private:
+  private:
     forms::Program& program_;
 };
 

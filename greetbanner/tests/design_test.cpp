@@ -26,14 +26,67 @@ struct Designed {
 const QList<Designed>& design() {
     static const QList<Designed> table = {
         {"Label1", "QLabel", "", "", 240, 120, 5175, 615, QColor(255, 255, 255), {}, 18},
-        {"Frame1", "QGroupBox", "", "Scegli il colore", 240, 960, 2055, 2535, QColor(255, 255, 255), {}, 12},
-        {"Option1", "QRadioButton", "Frame1", "Rosso", 240, 360, 1335, 435, QColor(255, 255, 255), QColor(255, 0, 0), 12},
-        {"Option2", "QRadioButton", "Frame1", "Verde", 240, 840, 1335, 495, QColor(255, 255, 255), QColor(0, 192, 0), 12},
-        {"Option3", "QRadioButton", "Frame1", "Blu", 240, 1320, 1455, 495, QColor(255, 255, 255), QColor(0, 0, 192), 12},
-        {"Option4", "QRadioButton", "Frame1", "Nero", 240, 1920, 1575, 375, QColor(255, 255, 255), {}, 12},
-        {"Command1", "QPushButton", "", "Visualizza", 3360, 1080, 1815, 660, QColor(255, 255, 192), {}, 12},
-        {"Command2", "QPushButton", "", "Esci", 3360, 2760, 1815, 660, QColor(192, 192, 255), {}, 12},
-        {"Command3", "QPushButton", "", "Cancella", 3360, 1920, 1815, 660, QColor(255, 192, 255), {}, 12},
+        {"Frame1",
+         "QGroupBox",
+         "",
+         "Scegli il colore",
+         240,
+         960,
+         2055,
+         2535,
+         QColor(255, 255, 255),
+         {},
+         12},
+        {"Option1", "QRadioButton", "Frame1", "Rosso", 240, 360, 1335, 435, QColor(255, 255, 255),
+         QColor(255, 0, 0), 12},
+        {"Option2", "QRadioButton", "Frame1", "Verde", 240, 840, 1335, 495, QColor(255, 255, 255),
+         QColor(0, 192, 0), 12},
+        {"Option3", "QRadioButton", "Frame1", "Blu", 240, 1320, 1455, 495, QColor(255, 255, 255),
+         QColor(0, 0, 192), 12},
+        {"Option4",
+         "QRadioButton",
+         "Frame1",
+         "Nero",
+         240,
+         1920,
+         1575,
+         375,
+         QColor(255, 255, 255),
+         {},
+         12},
+        {"Command1",
+         "QPushButton",
+         "",
+         "Visualizza",
+         3360,
+         1080,
+         1815,
+         660,
+         QColor(255, 255, 192),
+         {},
+         12},
+        {"Command2",
+         "QPushButton",
+         "",
+         "Esci",
+         3360,
+         2760,
+         1815,
+         660,
+         QColor(192, 192, 255),
+         {},
+         12},
+        {"Command3",
+         "QPushButton",
+         "",
+         "Cancella",
+         3360,
+         1920,
+         1815,
+         660,
+         QColor(255, 192, 255),
+         {},
+         12},
     };
     return table;
 }
@@ -53,7 +106,7 @@ class DesignTest : public QObject {
     std::unique_ptr<forms::Program> program;
     std::unique_ptr<banner::BannerWindow> w;
 
-private slots:
+  private slots:
     void init() {
         program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"greetbanner"});
         w = std::make_unique<banner::BannerWindow>(*program);
@@ -71,7 +124,8 @@ private slots:
         QCOMPARE(client->size(), QSize(forms::core::pixels(5580), forms::core::pixels(3915)));
         const QImage shown = client->grab().toImage();
         QCOMPARE(shown.pixelColor(2, shown.height() - 2), QColor(255, 255, 255));
-        QVERIFY2(w->window->minimumSize() != w->window->maximumSize(), "the window has the default, sizable border");
+        QVERIFY2(w->window->minimumSize() != w->window->maximumSize(),
+                 "the window has the default, sizable border");
     }
 
     void controlsMatchTheirDesign_data() {
@@ -84,7 +138,8 @@ private slots:
         auto* widget = forms::testing::control<QWidget>(w->window, d.name);
         QVERIFY(widget);
         QVERIFY(widget->inherits(d.kind));
-        QCOMPARE(widget->parentWidget()->objectName(), *d.container ? QString::fromLatin1(d.container) : QStringLiteral("client"));
+        QCOMPARE(widget->parentWidget()->objectName(),
+                 *d.container ? QString::fromLatin1(d.container) : QStringLiteral("client"));
         const forms::core::PixelRect r = forms::core::pixelRect(d.left, d.top, d.width, d.height);
         QCOMPARE(widget->geometry(), QRect(r.x, r.y, r.width, r.height));
         QCOMPARE(captionOf(widget), d.caption);
@@ -97,12 +152,16 @@ private slots:
         QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
 
         // Back colours as drawn, at a spot of the face that no caption reaches.
-        if (widget == w->visualizza.data() || widget == w->cancella.data()) w->perform(banner::Act::Rosso);
+        if (widget == w->visualizza.data() || widget == w->cancella.data())
+            w->perform(banner::Act::Rosso);
         const QImage face = widget->grab().toImage();
         QCOMPARE(face.pixelColor(face.width() - 6, face.height() / 2), d.back);
-        const QColor fore = d.fore.isValid() ? d.fore : QApplication::palette(widget).color(QPalette::Active, widget->foregroundRole());
+        const QColor fore = d.fore.isValid() ? d.fore
+                                             : QApplication::palette(widget).color(
+                                                   QPalette::Active, widget->foregroundRole());
         QCOMPARE(widget->palette().color(QPalette::Active, widget->foregroundRole()), fore);
-        if (auto* button = qobject_cast<QPushButton*>(widget)) QVERIFY2(!button->isDefault(), "no default button");
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            QVERIFY2(!button->isDefault(), "no default button");
     }
 
     // Option captions drawn in their own colours, darker for Verde and Blu than the banner's.
@@ -118,11 +177,13 @@ private slots:
         QFETCH(int, option);
         QFETCH(QColor, caption);
         QRadioButton* button = w->options[static_cast<std::size_t>(option - 1)];
-        const QImage text = button->grab(button->rect().adjusted(banner::captionStart(button), 0, 0, 0)).toImage();
+        const QImage text =
+            button->grab(button->rect().adjusted(banner::captionStart(button), 0, 0, 0)).toImage();
         QColor darkest = Qt::white;
         for (int y = 0; y < text.height(); ++y)
             for (int x = 0; x < text.width(); ++x)
-                if (text.pixelColor(x, y).lightness() < darkest.lightness()) darkest = text.pixelColor(x, y);
+                if (text.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = text.pixelColor(x, y);
         QCOMPARE(darkest, caption);
     }
 
@@ -137,17 +198,20 @@ private slots:
             if (at->focusPolicy() != Qt::NoFocus) chain << at->objectName();
             at = at->nextInFocusChain();
         } while (at != w->options[0].data());
-        QCOMPARE(chain, (QStringList{"Option1", "Option2", "Option3", "Option4", "Command1", "Command2", "Command3"}));
+        QCOMPARE(chain, (QStringList{"Option1", "Option2", "Option3", "Option4", "Command1",
+                                     "Command2", "Command3"}));
     }
 
     void resizingMovesNothing() {
         QList<QRect> before;
-        for (const Designed& d : design()) before << forms::testing::control<QWidget>(w->window, d.name)->geometry();
+        for (const Designed& d : design())
+            before << forms::testing::control<QWidget>(w->window, d.name)->geometry();
         w->window->resize(w->window->width() + 200, w->window->height() + 150);
         QTRY_COMPARE(w->window->width(), forms::core::pixels(5580) + 200);
         w->window->showMaximized();
         QList<QRect> after;
-        for (const Designed& d : design()) after << forms::testing::control<QWidget>(w->window, d.name)->geometry();
+        for (const Designed& d : design())
+            after << forms::testing::control<QWidget>(w->window, d.name)->geometry();
         QCOMPARE(after, before);
     }
 };

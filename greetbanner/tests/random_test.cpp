@@ -26,8 +26,9 @@ class RandomTest : public QObject {
 
     // Ending actions are rare, so most sequences run long before the program ends.
     static Act randomAct(QRandomGenerator& random) {
-        static constexpr Act common[] = {Act::Rosso, Act::Verde,  Act::Blu,   Act::Nero,  Act::Visualizza,
-                                         Act::Cancella, Act::Tab, Act::Space, Act::Enter, Act::Esc};
+        static constexpr Act common[] = {Act::Rosso,      Act::Verde,    Act::Blu, Act::Nero,
+                                         Act::Visualizza, Act::Cancella, Act::Tab, Act::Space,
+                                         Act::Enter,      Act::Esc};
         if (random.bounded(60) == 0) return random.bounded(2) ? Act::Esci : Act::CloseBox;
         return common[random.bounded(int(std::size(common)))];
     }
@@ -39,7 +40,8 @@ class RandomTest : public QObject {
         QCOMPARE(seen.visualizza, seen.cancella);
         QVERIFY(seen.esci);
         QCOMPARE(seen.visualizza, seen.option != 0);
-        if (colourChosenBefore) QVERIFY2(seen.option != 0, "the window went back to no colour chosen");
+        if (colourChosenBefore)
+            QVERIFY2(seen.option != 0, "the window went back to no colour chosen");
         QVERIFY(seen.banner.isEmpty() || seen.banner == QLatin1String("BUON GIORNO"));
         if (!seen.banner.isEmpty()) QCOMPARE(seen.ink, banner::bannerColourOf(seen.option));
     }
@@ -49,7 +51,8 @@ class RandomTest : public QObject {
         forms::Program program({.title = u"greetbanner"});
         banner::BannerWindow window(program);
         QVERIFY(window.isOpen());
-        const QColor defaultColour = QApplication::palette(window.label).color(QPalette::Active, QPalette::WindowText);
+        const QColor defaultColour =
+            QApplication::palette(window.label).color(QPalette::Active, QPalette::WindowText);
         banner::Model model;
         bool colourChosen = false;
         for (step = 0; step < acts.size(); ++step) {
@@ -73,16 +76,17 @@ class RandomTest : public QObject {
         run(acts, step);
         QTest::qWait(1);
         if (!QTest::currentTestFailed()) return true;
-        qWarning("failing sequence, wrong after step %lld: GREETBANNER_REPLAY=\"%s\"", static_cast<long long>(step + 1),
-                 qPrintable(spelt(acts.first(step + 1))));
+        qWarning("failing sequence, wrong after step %lld: GREETBANNER_REPLAY=\"%s\"",
+                 static_cast<long long>(step + 1), qPrintable(spelt(acts.first(step + 1))));
         return false;
     }
 
-private slots:
+  private slots:
     void randomSequencesFollowTheModel() {
         if (const QByteArray replay = qgetenv("GREETBANNER_REPLAY"); !replay.isEmpty()) {
             QList<Act> acts;
-            for (const QString& name : QString::fromLatin1(replay).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            for (const QString& name :
+                 QString::fromLatin1(replay).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 const std::optional<Act> act = banner::actNamed(name);
                 QVERIFY2(act, qPrintable(QStringLiteral("no action %1").arg(name)));
                 acts << *act;

@@ -25,12 +25,13 @@ class StateTableTest : public QObject {
         for (Act a : acts) w->perform(a);
     }
 
-private slots:
+  private slots:
     void init() {
         program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"greetbanner"});
         w = std::make_unique<banner::BannerWindow>(*program);
         QVERIFY(w->isOpen());
-        defaultColour = QApplication::palette(w->label).color(QPalette::Active, QPalette::WindowText);
+        defaultColour =
+            QApplication::palette(w->label).color(QPalette::Active, QPalette::WindowText);
     }
     void cleanup() {
         w.reset();
@@ -47,37 +48,56 @@ private slots:
         QTest::addColumn<int>("toOption");
         QTest::addColumn<QString>("userSees");
 
-        const auto row = [](const char* name, State from, int fromOption, Acts path, Act event, State to, int toOption, const char* sees) {
-            QTest::newRow(name) << from << fromOption << path << event << to << toOption << QString::fromLatin1(sees);
+        const auto row = [](const char* name, State from, int fromOption, Acts path, Act event,
+                            State to, int toOption, const char* sees) {
+            QTest::newRow(name) << from << fromOption << path << event << to << toOption
+                                << QString::fromLatin1(sees);
         };
-        const State none = State::NoColour, empty = State::ColourEmpty, shown = State::Greeting, ended = State::Ended;
-        row("start: Rosso", none, 0, {}, Act::Rosso, empty, 1, "the option is on; both buttons become usable");
-        row("start: Verde", none, 0, {}, Act::Verde, empty, 2, "the option is on; both buttons become usable");
-        row("start: Blu", none, 0, {}, Act::Blu, empty, 3, "the option is on; both buttons become usable");
-        row("start: Nero", none, 0, {}, Act::Nero, empty, 4, "the option is on; both buttons become usable");
-        row("start: greyed Visualizza", none, 0, {}, Act::Visualizza, none, 0, "nothing: the button is greyed");
-        row("start: greyed Cancella", none, 0, {}, Act::Cancella, none, 0, "nothing: the button is greyed");
+        const State none = State::NoColour, empty = State::ColourEmpty, shown = State::Greeting,
+                    ended = State::Ended;
+        row("start: Rosso", none, 0, {}, Act::Rosso, empty, 1,
+            "the option is on; both buttons become usable");
+        row("start: Verde", none, 0, {}, Act::Verde, empty, 2,
+            "the option is on; both buttons become usable");
+        row("start: Blu", none, 0, {}, Act::Blu, empty, 3,
+            "the option is on; both buttons become usable");
+        row("start: Nero", none, 0, {}, Act::Nero, empty, 4,
+            "the option is on; both buttons become usable");
+        row("start: greyed Visualizza", none, 0, {}, Act::Visualizza, none, 0,
+            "nothing: the button is greyed");
+        row("start: greyed Cancella", none, 0, {}, Act::Cancella, none, 0,
+            "nothing: the button is greyed");
         row("start: Esci", none, 0, {}, Act::Esci, ended, 0, "the window closes");
         row("start: close box", none, 0, {}, Act::CloseBox, ended, 0, "the window closes");
 
-        row("empty: another option", empty, 1, {Act::Rosso}, Act::Verde, empty, 2, "nothing in the banner; green for the next greeting");
-        row("empty: Nero then Blu", empty, 4, {Act::Nero}, Act::Blu, empty, 3, "nothing in the banner; blue for the next greeting");
-        row("empty: the option already on", empty, 1, {Act::Rosso}, Act::Rosso, empty, 1, "nothing changes");
-        row("empty: Visualizza", empty, 1, {Act::Rosso}, Act::Visualizza, shown, 1, "BUON GIORNO in red, centred");
-        row("empty: Visualizza in black", empty, 4, {Act::Nero}, Act::Visualizza, shown, 4, "BUON GIORNO in black, centred");
+        row("empty: another option", empty, 1, {Act::Rosso}, Act::Verde, empty, 2,
+            "nothing in the banner; green for the next greeting");
+        row("empty: Nero then Blu", empty, 4, {Act::Nero}, Act::Blu, empty, 3,
+            "nothing in the banner; blue for the next greeting");
+        row("empty: the option already on", empty, 1, {Act::Rosso}, Act::Rosso, empty, 1,
+            "nothing changes");
+        row("empty: Visualizza", empty, 1, {Act::Rosso}, Act::Visualizza, shown, 1,
+            "BUON GIORNO in red, centred");
+        row("empty: Visualizza in black", empty, 4, {Act::Nero}, Act::Visualizza, shown, 4,
+            "BUON GIORNO in black, centred");
         row("empty: Cancella", empty, 2, {Act::Verde}, Act::Cancella, empty, 2, "nothing changes");
         row("empty: Esci", empty, 2, {Act::Verde}, Act::Esci, ended, 0, "the window closes");
-        row("empty: close box", empty, 2, {Act::Verde}, Act::CloseBox, ended, 0, "the window closes");
-        row("emptied: Visualizza again", empty, 3, {Act::Blu, Act::Visualizza, Act::Cancella}, Act::Visualizza, shown, 3,
-            "BUON GIORNO again, in the colour last chosen");
+        row("empty: close box", empty, 2, {Act::Verde}, Act::CloseBox, ended, 0,
+            "the window closes");
+        row("emptied: Visualizza again", empty, 3, {Act::Blu, Act::Visualizza, Act::Cancella},
+            Act::Visualizza, shown, 3, "BUON GIORNO again, in the colour last chosen");
 
         const Acts green = {Act::Verde, Act::Visualizza};
-        row("shown: Rosso", shown, 2, green, Act::Rosso, shown, 1, "the greeting turns red at once");
+        row("shown: Rosso", shown, 2, green, Act::Rosso, shown, 1,
+            "the greeting turns red at once");
         row("shown: Blu", shown, 2, green, Act::Blu, shown, 3, "the greeting turns blue at once");
-        row("shown: Nero", shown, 2, green, Act::Nero, shown, 4, "the greeting turns black at once");
-        row("shown: the option already on", shown, 2, green, Act::Verde, shown, 2, "nothing changes");
+        row("shown: Nero", shown, 2, green, Act::Nero, shown, 4,
+            "the greeting turns black at once");
+        row("shown: the option already on", shown, 2, green, Act::Verde, shown, 2,
+            "nothing changes");
         row("shown: Visualizza", shown, 2, green, Act::Visualizza, shown, 2, "nothing changes");
-        row("shown: Cancella", shown, 2, green, Act::Cancella, empty, 2, "the banner empties; the colour stays");
+        row("shown: Cancella", shown, 2, green, Act::Cancella, empty, 2,
+            "the banner empties; the colour stays");
         row("shown: Esci", shown, 2, green, Act::Esci, ended, 0, "the window closes");
         row("shown: close box", shown, 2, green, Act::CloseBox, ended, 0, "the window closes");
     }
@@ -101,8 +121,10 @@ private slots:
         if (to == State::Greeting) {
             // Centred: as much white left of the drawn text as right of it.
             const banner::Ink ink = banner::inkOf(w->label);
-            const int left = ink.box.left(), right = w->label->contentsRect().width() - 1 - ink.box.right();
-            QVERIFY2(std::abs(left - right) <= 2, qPrintable(QStringLiteral("%1 px left, %2 px right").arg(left).arg(right)));
+            const int left = ink.box.left(),
+                      right = w->label->contentsRect().width() - 1 - ink.box.right();
+            QVERIFY2(std::abs(left - right) <= 2,
+                     qPrintable(QStringLiteral("%1 px left, %2 px right").arg(left).arg(right)));
         }
     }
 
@@ -135,9 +157,11 @@ private slots:
     void tabPassesOverDisabledButtons_data() {
         QTest::addColumn<Acts>("path");
         QTest::addColumn<QStringList>("stops");
-        QTest::newRow("no colour chosen") << Acts{} << QStringList{"Option1", "Command2", "Option1"};
-        QTest::newRow("Verde chosen") << Acts{Act::Verde}
-                                      << QStringList{"Option2", "Command1", "Command2", "Command3", "Option2"};
+        QTest::newRow("no colour chosen")
+            << Acts{} << QStringList{"Option1", "Command2", "Option1"};
+        QTest::newRow("Verde chosen")
+            << Acts{Act::Verde}
+            << QStringList{"Option2", "Command1", "Command2", "Command3", "Option2"};
     }
     void tabPassesOverDisabledButtons() {
         QFETCH(Acts, path);
@@ -157,16 +181,24 @@ private slots:
         QTest::addColumn<Act>("key");
         QTest::addColumn<State>("to");
         QTest::addColumn<int>("toOption");
-        QTest::newRow("start, Rosso focused: Enter") << Acts{} << Act::Enter << State::NoColour << 0;
+        QTest::newRow("start, Rosso focused: Enter")
+            << Acts{} << Act::Enter << State::NoColour << 0;
         QTest::newRow("start, Rosso focused: Esc") << Acts{} << Act::Esc << State::NoColour << 0;
-        QTest::newRow("Blu focused: Enter") << Acts{Act::Blu} << Act::Enter << State::ColourEmpty << 3;
-        QTest::newRow("greeting, Verde focused: Enter") << Acts{Act::Verde, Act::Visualizza, Act::Verde} << Act::Enter << State::Greeting << 2;
-        QTest::newRow("greeting, Verde focused: Esc") << Acts{Act::Verde, Act::Visualizza, Act::Verde} << Act::Esc << State::Greeting << 2;
-        QTest::newRow("Visualizza focused: Esc") << Acts{Act::Rosso, Act::Visualizza} << Act::Esc << State::Greeting << 1;
-        QTest::newRow("Cancella focused: Esc") << Acts{Act::Rosso, Act::Cancella} << Act::Esc << State::ColourEmpty << 1;
-        QTest::newRow("Visualizza focused: Enter clicks it") << Acts{Act::Nero, Act::Tab} << Act::Enter << State::Greeting << 4;
-        QTest::newRow("Cancella focused: Enter clicks it") << Acts{Act::Nero, Act::Visualizza, Act::Cancella, Act::Visualizza, Act::Tab, Act::Tab}
-                                                           << Act::Enter << State::ColourEmpty << 4;
+        QTest::newRow("Blu focused: Enter")
+            << Acts{Act::Blu} << Act::Enter << State::ColourEmpty << 3;
+        QTest::newRow("greeting, Verde focused: Enter")
+            << Acts{Act::Verde, Act::Visualizza, Act::Verde} << Act::Enter << State::Greeting << 2;
+        QTest::newRow("greeting, Verde focused: Esc")
+            << Acts{Act::Verde, Act::Visualizza, Act::Verde} << Act::Esc << State::Greeting << 2;
+        QTest::newRow("Visualizza focused: Esc")
+            << Acts{Act::Rosso, Act::Visualizza} << Act::Esc << State::Greeting << 1;
+        QTest::newRow("Cancella focused: Esc")
+            << Acts{Act::Rosso, Act::Cancella} << Act::Esc << State::ColourEmpty << 1;
+        QTest::newRow("Visualizza focused: Enter clicks it")
+            << Acts{Act::Nero, Act::Tab} << Act::Enter << State::Greeting << 4;
+        QTest::newRow("Cancella focused: Enter clicks it")
+            << Acts{Act::Nero, Act::Visualizza, Act::Cancella, Act::Visualizza, Act::Tab, Act::Tab}
+            << Act::Enter << State::ColourEmpty << 4;
     }
     void enterAndEscPressNothingThatLacksTheFocus() {
         QFETCH(Acts, path);

@@ -35,7 +35,7 @@ Q_DECLARE_METATYPE(FontSeen)
 class DesignTest : public WindowFixture {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { open(); }
     void cleanup() { close(); }
 
@@ -44,7 +44,8 @@ private slots:
         auto* client = window->findChild<QWidget*>(QStringLiteral("client"));
         QVERIFY(client);
         QCOMPARE(client->size(), QSize(6165 / 15, 5655 / 15));
-        QCOMPARE(picture().pixelColor(client->width() - 2, client->height() - 2), QColor(Qt::white));
+        QCOMPARE(picture().pixelColor(client->width() - 2, client->height() - 2),
+                 QColor(Qt::white));
         // The sizable frame with its control box: nothing fixes the size or drops a button.
         QCOMPARE(window->minimumSize(), QSize(0, 0));
         QVERIFY(!(window->windowFlags() & Qt::CustomizeWindowHint));
@@ -58,7 +59,8 @@ private slots:
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<FontSeen>("font");
         const FontSeen form{true, false, false};
-        auto row = [](const char* name, const char* kind, const char* container, const char* caption, QRect twips, FontSeen font) {
+        auto row = [](const char* name, const char* kind, const char* container,
+                      const char* caption, QRect twips, FontSeen font) {
             QTest::newRow(name) << name << kind << container << caption << twips << font;
         };
         // clang-format off
@@ -92,7 +94,8 @@ private slots:
         QVERIFY(w->inherits(kind.toLatin1().constData()));
         QCOMPARE(w->parentWidget()->objectName(), container);
         QCOMPARE(captionOf(w), caption);
-        const forms::core::PixelRect px = forms::core::pixelRect(twips.x(), twips.y(), twips.width(), twips.height());
+        const forms::core::PixelRect px =
+            forms::core::pixelRect(twips.x(), twips.y(), twips.width(), twips.height());
         QCOMPARE(w->geometry(), QRect(px.x, px.y, px.width, px.height));
         QVERIFY(w->isVisible());
         if (name == u"Image1") return;
@@ -176,23 +179,31 @@ private slots:
             if (w->focusPolicy() != Qt::NoFocus) chain << w->objectName();
             w = w->nextInFocusChain();
         } while (w != get("Option1"));
-        QCOMPARE(chain, (QStringList{"Option1", "Option2", "Option3", "Option4", "Command2", "Command3", "Text1", "Check2",
-                                     "Check3", "Check4", "Text2", "Command1"}));
-        for (const char* none : {"Frame1", "Frame2", "Label1", "Image1"}) QCOMPARE(get(none)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(chain,
+                 (QStringList{"Option1", "Option2", "Option3", "Option4", "Command2", "Command3",
+                              "Text1", "Check2", "Check3", "Check4", "Text2", "Command1"}));
+        for (const char* none : {"Frame1", "Frame2", "Label1", "Image1"})
+            QCOMPARE(get(none)->focusPolicy(), Qt::NoFocus);
     }
 
     void opensWithNoColourChosenAndTheFocusOnRosso() {
         QCOMPARE(focused(), QStringLiteral("Option1"));
-        for (const char* option : {"Option1", "Option2", "Option3", "Option4"}) QVERIFY2(!get<QRadioButton>(option)->isChecked(), option);
-        for (const char* off : {"Text1", "Command1", "Command3"}) QVERIFY2(!get(off)->isEnabled(), off);
-        for (const char* on : {"Command2", "Text2", "Check2", "Check3", "Check4"}) QVERIFY2(get(on)->isEnabled(), on);
-        for (const char* box : {"Check2", "Check3", "Check4"}) QCOMPARE(get<QCheckBox>(box)->checkState(), Qt::Unchecked);
+        for (const char* option : {"Option1", "Option2", "Option3", "Option4"})
+            QVERIFY2(!get<QRadioButton>(option)->isChecked(), option);
+        for (const char* off : {"Text1", "Command1", "Command3"})
+            QVERIFY2(!get(off)->isEnabled(), off);
+        for (const char* on : {"Command2", "Text2", "Check2", "Check3", "Check4"})
+            QVERIFY2(get(on)->isEnabled(), on);
+        for (const char* box : {"Check2", "Check3", "Check4"})
+            QCOMPARE(get<QCheckBox>(box)->checkState(), Qt::Unchecked);
         QCOMPARE(get<QPlainTextEdit>("Text1")->toPlainText(), QString());
         QCOMPARE(get<QLineEdit>("Text2")->text(), QString());
     }
 
-private:
-    QImage picture() const { return window->findChild<QWidget*>(QStringLiteral("client"))->grab().toImage(); }
+  private:
+    QImage picture() const {
+        return window->findChild<QWidget*>(QStringLiteral("client"))->grab().toImage();
+    }
 };
 
 QTEST_MAIN(DesignTest)

@@ -7,7 +7,7 @@
 class GreetingTest : public WindowFixture {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { open(); }
     void cleanup() { close(); }
 
@@ -51,7 +51,8 @@ private slots:
 
     // Clearing empties the box and nothing else: colour, style, enabled states and name stay.
     void clearingChangesNothingElse() {
-        act({"click Option2", "click Check2", "click Text2", "type Ada", "click Command1", "click Command3"});
+        act({"click Option2", "click Check2", "click Text2", "type Ada", "click Command1",
+             "click Command3"});
         auto* box = get<QPlainTextEdit>("Text1");
         QCOMPARE(box->toPlainText(), QString());
         QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0xFF, 0));

@@ -18,9 +18,12 @@ namespace {
 QString escaped(const QString& line) {
     QString out;
     for (const QChar c : line) {
-        if (c == u'\\') out += QStringLiteral("\\\\");
-        else if (c.unicode() >= 0x20 && c.unicode() < 0x7F) out += c;
-        else out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     }
     return out;
 }
@@ -28,9 +31,12 @@ QString escaped(const QString& line) {
 QString unescaped(const QString& line) {
     QString out;
     for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] != u'\\' || i + 1 >= line.size()) out += line[i];
-        else if (line[i + 1] == u'u') out += QChar(static_cast<char16_t>(line.mid(i + 2, 4).toUShort(nullptr, 16))), i += 5;
-        else out += line[++i];
+        if (line[i] != u'\\' || i + 1 >= line.size())
+            out += line[i];
+        else if (line[i + 1] == u'u')
+            out += QChar(static_cast<char16_t>(line.mid(i + 2, 4).toUShort(nullptr, 16))), i += 5;
+        else
+            out += line[++i];
     }
     return out;
 }
@@ -40,13 +46,14 @@ QString unescaped(const QString& line) {
 const QStringList alphabet = [] {
     QStringList all;
     for (char c = ' '; c < 0x7F; ++c) all << QString(QLatin1Char(c));
-    for (const char* s : {"à", "è", "é", "ì", "ò", "ù", "À", "ß", "€", "\u00A0", "α", "Ω", "東", "京", "\u0301", "\u200D", "😀", "🇮"})
+    for (const char* s : {"à", "è", "é", "ì", "ò", "ù", "À", "ß", "€", "\u00A0", "α", "Ω", "東",
+                          "京", "\u0301", "\u200D", "😀", "🇮"})
         all << QString::fromUtf8(s);
     return all;
 }();
 
 class Generator {
-public:
+  public:
     explicit Generator(quint32 seed) : rng_(seed) {}
 
     // The next action of a random user, given what the model says has the focus. Spaces go
@@ -57,12 +64,14 @@ public:
         if (roll < 39) return QStringLiteral("alt ") + QChar(u"icervbnogsxmiccrvbnogs"[pick(22)]);
         if (roll < 51) return QStringLiteral("tab");
         if (roll < 57) return QStringLiteral("backtab");
-        if (roll < 69 && !WindowModel::isTextBox(m.focus) && (m.focus != u"Command2" || pick(10) == 0)) return QStringLiteral("space");
+        if (roll < 69 && !WindowModel::isTextBox(m.focus) &&
+            (m.focus != u"Command2" || pick(10) == 0))
+            return QStringLiteral("space");
         if (roll < 96) return QStringLiteral("type ") + text();
         return QStringLiteral("erase");
     }
 
-private:
+  private:
     int pick(int n) { return static_cast<int>(rng_.bounded(n)); }
 
     // Any control, "Esci" rarely, so that runs last.
@@ -87,7 +96,9 @@ private:
 
 // The greeting box's text exactly as it holds it: Qt's plain text turns no-break spaces into
 // blanks, while the raw text keeps them and marks line ends with a paragraph separator.
-QString textOf(const QPlainTextEdit* box) { return box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'); }
+QString textOf(const QPlainTextEdit* box) {
+    return box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
 
 }  // namespace
 
@@ -105,28 +116,42 @@ class RandomTest : public WindowFixture {
 
     // What the window shows that differs from the model, or an empty text.
     QString mismatch(const WindowModel& m) const {
-        if (program->ended() != m.ended) return QStringLiteral("ended: %1, model %2").arg(program->ended()).arg(m.ended);
-        if (m.ended) return forms::testing::visibleForms().isEmpty() ? QString() : QStringLiteral("a window is still open");
+        if (program->ended() != m.ended)
+            return QStringLiteral("ended: %1, model %2").arg(program->ended()).arg(m.ended);
+        if (m.ended)
+            return forms::testing::visibleForms().isEmpty()
+                       ? QString()
+                       : QStringLiteral("a window is still open");
         QStringList wrong;
         auto expect = [&](bool ok, const QString& what) {
             if (!ok) wrong << what;
         };
         for (int i = 0; i < 4; ++i) {
             const QString name = QStringLiteral("Option%1").arg(i + 1);
-            expect(get<QRadioButton>(name.toLatin1().constData())->isChecked() == (m.option == i), name + " on");
+            expect(get<QRadioButton>(name.toLatin1().constData())->isChecked() == (m.option == i),
+                   name + " on");
         }
         const char* checks[] = {"Check2", "Check3", "Check4"};
         for (int i = 0; i < 3; ++i)
-            expect(get<QCheckBox>(checks[i])->checkState() == (m.checked[i] ? Qt::Checked : Qt::Unchecked), QString::fromLatin1(checks[i]) + " value");
+            expect(get<QCheckBox>(checks[i])->checkState() ==
+                       (m.checked[i] ? Qt::Checked : Qt::Unchecked),
+                   QString::fromLatin1(checks[i]) + " value");
         for (const QString& name : WindowModel::controls())
-            expect(get(name.toLatin1().constData())->isEnabled() == m.enabled(name), name + " enabled");
+            expect(get(name.toLatin1().constData())->isEnabled() == m.enabled(name),
+                   name + " enabled");
         auto* box = get<QPlainTextEdit>("Text1");
         const QColor noColour = QApplication::palette().color(QPalette::Active, QPalette::Text);
-        expect(box->palette().color(QPalette::Active, QPalette::Text) == m.textColour(noColour), "Text1 colour");
-        expect(box->font().italic() == m.checked[0] && box->font().bold() == m.checked[1] && box->font().underline() == m.checked[2],
+        expect(box->palette().color(QPalette::Active, QPalette::Text) == m.textColour(noColour),
+               "Text1 colour");
+        expect(box->font().italic() == m.checked[0] && box->font().bold() == m.checked[1] &&
+                   box->font().underline() == m.checked[2],
                "Text1 style");
-        if (textOf(box) != m.greeting) wrong << "Text1 text " + escaped(textOf(box).left(80)) + ", model " + escaped(m.greeting.left(80));
-        if (get<QLineEdit>("Text2")->text() != m.name) wrong << "Text2 text " + escaped(get<QLineEdit>("Text2")->text().left(80)) + ", model " + escaped(m.name.left(80));
+        if (textOf(box) != m.greeting)
+            wrong << "Text1 text " + escaped(textOf(box).left(80)) + ", model " +
+                         escaped(m.greeting.left(80));
+        if (get<QLineEdit>("Text2")->text() != m.name)
+            wrong << "Text2 text " + escaped(get<QLineEdit>("Text2")->text().left(80)) +
+                         ", model " + escaped(m.name.left(80));
         if (focused() != m.focus) wrong << "focus on " + focused() + ", model " + m.focus;
         for (auto it = fontsAtOpen.cbegin(); it != fontsAtOpen.cend(); ++it)
             expect(get(it.key().toLatin1().constData())->font() == it.value(), it.key() + " font");
@@ -146,7 +171,8 @@ class RandomTest : public WindowFixture {
         }
         close();
         if (failure.isEmpty()) return true;
-        qWarning("%s: after step %lld: %s", qPrintable(origin), static_cast<long long>(step), qPrintable(failure));
+        qWarning("%s: after step %lld: %s", qPrintable(origin), static_cast<long long>(step),
+                 qPrintable(failure));
         qWarning("replay with GREETSTYLE_REPLAY=FILE, FILE holding the lines between the markers:");
         qWarning("----- 8< -----");
         for (qsizetype i = 0; i < step; ++i) qWarning("%s", qPrintable(escaped(actions[i])));
@@ -154,12 +180,15 @@ class RandomTest : public WindowFixture {
         return false;
     }
 
-private slots:
+  private slots:
     void randomRunsMatchTheModel() {
         if (qEnvironmentVariableIsSet("GREETSTYLE_REPLAY")) QSKIP("replaying a file instead");
-        const quint32 seed = qEnvironmentVariableIsSet("GREETSTYLE_SEED") ? qEnvironmentVariable("GREETSTYLE_SEED").toUInt()
-                                                                           : QRandomGenerator::global()->generate();
-        const int total = qEnvironmentVariableIsSet("GREETSTYLE_STEPS") ? qEnvironmentVariableIntValue("GREETSTYLE_STEPS") : 3000;
+        const quint32 seed = qEnvironmentVariableIsSet("GREETSTYLE_SEED")
+                                 ? qEnvironmentVariable("GREETSTYLE_SEED").toUInt()
+                                 : QRandomGenerator::global()->generate();
+        const int total = qEnvironmentVariableIsSet("GREETSTYLE_STEPS")
+                              ? qEnvironmentVariableIntValue("GREETSTYLE_STEPS")
+                              : 3000;
         qInfo("seed %u (GREETSTYLE_SEED=%u repeats this run)", seed, seed);
         Generator generator(seed);
         int done = 0, runs = 0;
@@ -173,14 +202,16 @@ private slots:
                 drawn.apply(actions.back());
             }
             ++runs;
-            if (!run(actions, QStringLiteral("seed %1, run %2").arg(seed).arg(runs))) QFAIL("the window differs from its model");
+            if (!run(actions, QStringLiteral("seed %1, run %2").arg(seed).arg(runs)))
+                QFAIL("the window differs from its model");
             done += static_cast<int>(actions.size());
         }
         qInfo("%d steps in %d runs", done, runs);
     }
 
     void replay() {
-        if (!qEnvironmentVariableIsSet("GREETSTYLE_REPLAY")) QSKIP("set GREETSTYLE_REPLAY=FILE to replay a printed run");
+        if (!qEnvironmentVariableIsSet("GREETSTYLE_REPLAY"))
+            QSKIP("set GREETSTYLE_REPLAY=FILE to replay a printed run");
         QFile file(qEnvironmentVariable("GREETSTYLE_REPLAY"));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList actions;

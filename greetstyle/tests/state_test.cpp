@@ -16,7 +16,7 @@ class StateTest : public WindowFixture {
         return visited;
     }
 
-private slots:
+  private slots:
     void init() { open(); }
     void cleanup() { close(); }
 
@@ -28,7 +28,8 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("Text2"));
         QCOMPARE(get<QPlainTextEdit>("Text1")->toPlainText(), QString());
         QCOMPARE(get<QLineEdit>("Text2")->text(), QStringLiteral("Adamondo"));
-        for (const char* off : {"Text1", "Command1", "Command3"}) QVERIFY2(!get(off)->isEnabled(), off);
+        for (const char* off : {"Text1", "Command1", "Command3"})
+            QVERIFY2(!get(off)->isEnabled(), off);
     }
 
     // The window opens with the focus on "Rosso" but no colour chosen; a space chooses it.
@@ -37,7 +38,8 @@ private slots:
         QVERIFY(!get("Text1")->isEnabled());
         act("space");
         for (const char* on : {"Text1", "Command1", "Command3"}) QVERIFY2(get(on)->isEnabled(), on);
-        QCOMPARE(get("Text1")->palette().color(QPalette::Active, QPalette::Text), QColor(0xFF, 0, 0));
+        QCOMPARE(get("Text1")->palette().color(QPalette::Active, QPalette::Text),
+                 QColor(0xFF, 0, 0));
     }
 
     void aColourChoiceEnablesTheGreetingForGood() {
@@ -50,12 +52,14 @@ private slots:
     void tabFollowsTheTabIndexes_data() {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("forward");
-        QTest::newRow("no colour chosen") << QStringList{}
-                                          << QStringList{"Option1", "Command2", "Check2", "Check3", "Check4", "Text2",
-                                                         "Option1", "Command2", "Check2", "Check3", "Check4", "Text2"};
-        QTest::newRow("colour chosen") << QStringList{"click Option3"}
-                                       << QStringList{"Option3", "Command2", "Command3", "Text1", "Check2", "Check3",
-                                                      "Check4", "Text2", "Command1", "Option3", "Command2", "Command3"};
+        QTest::newRow("no colour chosen")
+            << QStringList{}
+            << QStringList{"Option1", "Command2", "Check2", "Check3", "Check4", "Text2",
+                           "Option1", "Command2", "Check2", "Check3", "Check4", "Text2"};
+        QTest::newRow("colour chosen")
+            << QStringList{"click Option3"}
+            << QStringList{"Option3", "Command2", "Command3", "Text1",   "Check2",   "Check3",
+                           "Check4",  "Text2",    "Command1", "Option3", "Command2", "Command3"};
     }
     void tabFollowsTheTabIndexes() {
         QFETCH(QStringList, before);
@@ -72,7 +76,8 @@ private slots:
         QTest::addColumn<QString>("how");
         for (const char* how : {"click Command2", "alt e"}) {
             QTest::addRow("no colour chosen, %s", how) << QStringList{} << how;
-            QTest::addRow("colour chosen, %s", how) << QStringList{"click Option2", "click Command1"} << how;
+            QTest::addRow("colour chosen, %s", how)
+                << QStringList{"click Option2", "click Command1"} << how;
         }
         QTest::newRow("space on the focused button") << QStringList{"tab"} << "space";
     }

@@ -14,7 +14,7 @@ class StyleTest : public WindowFixture {
     QPlainTextEdit* box() const { return get<QPlainTextEdit>("Text1"); }
     QColor colourShown() const { return textColour(box()->viewport()); }
 
-private slots:
+  private slots:
     void init() { open(); }
     void cleanup() { close(); }
 
@@ -27,8 +27,10 @@ private slots:
         QTest::newRow("Verde") << QStringList{"click Option2"} << QColor(0, 0xFF, 0);
         QTest::newRow("Blu") << QStringList{"click Option3"} << QColor(0, 0, 0xFF);
         QTest::newRow("Nero") << QStringList{"click Option4"} << QColor(0, 0, 0);
-        QTest::newRow("Rosso, then Blu") << QStringList{"click Option1", "click Option3"} << QColor(0, 0, 0xFF);
-        QTest::newRow("Verde twice") << QStringList{"click Option2", "click Option2"} << QColor(0, 0xFF, 0);
+        QTest::newRow("Rosso, then Blu")
+            << QStringList{"click Option1", "click Option3"} << QColor(0, 0, 0xFF);
+        QTest::newRow("Verde twice")
+            << QStringList{"click Option2", "click Option2"} << QColor(0, 0xFF, 0);
         QTest::newRow("Alt+R") << QStringList{"alt r"} << QColor(0xFF, 0, 0);
         QTest::newRow("Alt+V") << QStringList{"alt v"} << QColor(0, 0xFF, 0);
         QTest::newRow("Alt+B") << QStringList{"alt b"} << QColor(0, 0, 0xFF);
@@ -43,7 +45,8 @@ private slots:
         QCOMPARE(colourShown(), shown);
         QCOMPARE(box()->toPlainText(), QStringLiteral("Ciao Ada"));
         int on = 0;
-        for (const char* option : {"Option1", "Option2", "Option3", "Option4"}) on += get<QRadioButton>(option)->isChecked();
+        for (const char* option : {"Option1", "Option2", "Option3", "Option4"})
+            on += get<QRadioButton>(option)->isChecked();
         QCOMPARE(on, 1);
     }
 
@@ -56,11 +59,14 @@ private slots:
         const struct {
             const char *name, *flag, *key;
             int backtabs;  // from the name box
-        } boxes[] = {{"Check2", "italic", "alt o", 3}, {"Check3", "bold", "alt g", 2}, {"Check4", "underline", "alt s", 1}};
+        } boxes[] = {{"Check2", "italic", "alt o", 3},
+                     {"Check3", "bold", "alt g", 2},
+                     {"Check4", "underline", "alt s", 1}};
         for (const auto& b : boxes) {
             QStringList reach{"click Text2"};
             for (int i = 0; i < b.backtabs; ++i) reach << "backtab";
-            QTest::addRow("%s, mouse", b.flag) << b.name << QStringList{} << QStringLiteral("click ") + b.name << b.flag;
+            QTest::addRow("%s, mouse", b.flag)
+                << b.name << QStringList{} << QStringLiteral("click ") + b.name << b.flag;
             QTest::addRow("%s, access key", b.flag) << b.name << QStringList{} << b.key << b.flag;
             QTest::addRow("%s, space bar", b.flag) << b.name << reach << "space" << b.flag;
         }
@@ -101,17 +107,21 @@ private slots:
     // Unticking bold makes the greeting regular while the form's bold font stays on every
     // caption, and the style boxes keep their own styles.
     void stylesChangeOnlyTheGreetingBox() {
-        act({"click Option2", "click Text2", "type Ada", "click Command1", "click Check3", "click Check2", "click Check4", "click Check3"});
+        act({"click Option2", "click Text2", "type Ada", "click Command1", "click Check3",
+             "click Check2", "click Check4", "click Check3"});
         QVERIFY(!box()->font().bold());
         QVERIFY(box()->font().italic());
         QVERIFY(box()->font().underline());
-        for (const char* bold : {"Label1", "Frame1", "Frame2", "Option1", "Option2", "Option3", "Option4", "Check3", "Command1",
-                                 "Command2", "Command3", "Text2"}) {
+        for (const char* bold :
+             {"Label1", "Frame1", "Frame2", "Option1", "Option2", "Option3", "Option4", "Check3",
+              "Command1", "Command2", "Command3", "Text2"}) {
             const QFont f = get(bold)->font();
             QVERIFY2(f.bold() && !f.italic() && !f.underline(), bold);
         }
-        QVERIFY(!get("Check2")->font().bold() && get("Check2")->font().italic() && !get("Check2")->font().underline());
-        QVERIFY(!get("Check4")->font().bold() && !get("Check4")->font().italic() && get("Check4")->font().underline());
+        QVERIFY(!get("Check2")->font().bold() && get("Check2")->font().italic() &&
+                !get("Check2")->font().underline());
+        QVERIFY(!get("Check4")->font().bold() && !get("Check4")->font().italic() &&
+                get("Check4")->font().underline());
     }
 };
 

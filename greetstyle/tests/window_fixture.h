@@ -13,12 +13,13 @@
 class WindowFixture : public QObject {
     Q_OBJECT
 
-protected:
+  protected:
     std::unique_ptr<forms::Program> program;
     QWidget* window = nullptr;
 
     void open() {
-        window = forms::testing::startProgram<greetstyle::Form1>(program, {.title = u"greetstyle"}, "Form1");
+        window = forms::testing::startProgram<greetstyle::Form1>(program, {.title = u"greetstyle"},
+                                                                 "Form1");
         QVERIFY(window);
     }
     void close() {
@@ -38,14 +39,22 @@ protected:
     void act(const QString& line) const {
         const QString verb = line.section(u' ', 0, 0);
         const QString arg = line.section(u' ', 1);
-        if (verb == u"click") click(arg.toLatin1().constData());
-        else if (verb == u"alt") accessKey(arg.at(0).toLatin1());
-        else if (verb == u"tab") press(Qt::Key_Tab);
-        else if (verb == u"backtab") press(Qt::Key_Tab, Qt::ShiftModifier);
-        else if (verb == u"space") press(Qt::Key_Space);
-        else if (verb == u"type") type(arg);
-        else if (verb == u"erase") erase();
-        else qFatal("unknown action %s", qPrintable(line));
+        if (verb == u"click")
+            click(arg.toLatin1().constData());
+        else if (verb == u"alt")
+            accessKey(arg.at(0).toLatin1());
+        else if (verb == u"tab")
+            press(Qt::Key_Tab);
+        else if (verb == u"backtab")
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+        else if (verb == u"space")
+            press(Qt::Key_Space);
+        else if (verb == u"type")
+            type(arg);
+        else if (verb == u"erase")
+            erase();
+        else
+            qFatal("unknown action %s", qPrintable(line));
     }
     void act(const QStringList& lines) const {
         for (const QString& line : lines) act(line);
@@ -56,7 +65,8 @@ protected:
     void click(const char* name) const {
         QWidget* w = get(name);
         const bool captioned = w->inherits("QCheckBox") || w->inherits("QRadioButton");
-        QTest::mouseClick(w, Qt::LeftButton, {}, captioned ? QPoint(20, w->height() / 2) : w->rect().center());
+        QTest::mouseClick(w, Qt::LeftButton, {},
+                          captioned ? QPoint(20, w->height() / 2) : w->rect().center());
     }
 
     // Alt+letter, then the wait for the click that Qt animates after an access key.
@@ -87,9 +97,10 @@ protected:
         return f ? f->objectName() : QString();
     }
 
-private:
+  private:
     bool anyButtonDown() const {
         const auto buttons = window->findChildren<QAbstractButton*>();
-        return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isDown(); });
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [](const QAbstractButton* b) { return b->isDown(); });
     }
 };

@@ -9,20 +9,23 @@ const QStringList options{"Option1", "Option2", "Option3", "Option4"};
 const QStringList checks{"Check2", "Check3", "Check4"};
 
 const QHash<QChar, QString>& accessKeys() {
-    static const QHash<QChar, QString> keys{{u'i', "Command1"}, {u'c', "Command3"}, {u'e', "Command2"}, {u'r', "Option1"},
-                                            {u'v', "Option2"},  {u'b', "Option3"},  {u'n', "Option4"},  {u'o', "Check2"},
-                                            {u'g', "Check3"},   {u's', "Check4"}};
+    static const QHash<QChar, QString> keys{
+        {u'i', "Command1"}, {u'c', "Command3"}, {u'e', "Command2"}, {u'r', "Option1"},
+        {u'v', "Option2"},  {u'b', "Option3"},  {u'n', "Option4"},  {u'o', "Check2"},
+        {u'g', "Check3"},   {u's', "Check4"}};
     return keys;
 }
 
 // The places Tab stops at, in tab index order; the options are one stop, entered once.
-const QStringList stops{"options", "Command2", "Command3", "Text1", "Check2", "Check3", "Check4", "Text2", "Command1"};
+const QStringList stops{"options", "Command2", "Command3", "Text1",   "Check2",
+                        "Check3",  "Check4",   "Text2",    "Command1"};
 
 }  // namespace
 
 const QStringList& WindowModel::controls() {
-    static const QStringList all{"Command1", "Text2",   "Frame2",  "Check4",  "Check3",  "Check2", "Text1",  "Command3",
-                                 "Command2", "Frame1",  "Option4", "Option3", "Option2", "Option1", "Image1", "Label1"};
+    static const QStringList all{"Command1", "Text2",    "Frame2",   "Check4", "Check3",  "Check2",
+                                 "Text1",    "Command3", "Command2", "Frame1", "Option4", "Option3",
+                                 "Option2",  "Option1",  "Image1",   "Label1"};
     return all;
 }
 
@@ -31,21 +34,28 @@ bool WindowModel::takesFocus(const QString& control) {
 }
 
 bool WindowModel::enabled(const QString& control) const {
-    if (control == u"Text1" || control == u"Command1" || control == u"Command3") return colourChosen();
+    if (control == u"Text1" || control == u"Command1" || control == u"Command3")
+        return colourChosen();
     return true;
 }
 
 QColor WindowModel::textColour(const QColor& noColour) const {
-    static const QColor written[] = {QColor(0xFF, 0, 0), QColor(0, 0xFF, 0), QColor(0, 0, 0xFF), QColor(0, 0, 0)};
+    static const QColor written[] = {QColor(0xFF, 0, 0), QColor(0, 0xFF, 0), QColor(0, 0, 0xFF),
+                                     QColor(0, 0, 0)};
     return colourChosen() ? written[option] : noColour;
 }
 
 void WindowModel::press(const QString& control) {
-    if (const qsizetype i = options.indexOf(control); i >= 0) option = static_cast<int>(i);
-    else if (const qsizetype j = checks.indexOf(control); j >= 0) checked[j] = !checked[j];
-    else if (control == u"Command1") greeting = "Ciao " + name + greeting;
-    else if (control == u"Command3") greeting.clear();
-    else if (control == u"Command2") ended = true;
+    if (const qsizetype i = options.indexOf(control); i >= 0)
+        option = static_cast<int>(i);
+    else if (const qsizetype j = checks.indexOf(control); j >= 0)
+        checked[j] = !checked[j];
+    else if (control == u"Command1")
+        greeting = "Ciao " + name + greeting;
+    else if (control == u"Command3")
+        greeting.clear();
+    else if (control == u"Command2")
+        ended = true;
 }
 
 void WindowModel::tab(int direction) {
@@ -84,7 +94,9 @@ void WindowModel::apply(const QString& action) {
                 if (c == u' ' && !ended) press(focus);
         }
     } else if (verb == u"erase") {
-        if (focus == u"Text1") greeting.clear();
-        else if (focus == u"Text2") name.clear();
+        if (focus == u"Text1")
+            greeting.clear();
+        else if (focus == u"Text2")
+            name.clear();
     }
 }

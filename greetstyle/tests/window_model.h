@@ -7,10 +7,10 @@
 #include <QStringList>
 
 struct WindowModel {
-    int option = -1;                     // the colour option that is on (0 for Option1), or -1
+    int option = -1;                          // the colour option that is on (0 for Option1), or -1
     bool checked[3] = {false, false, false};  // Check2, Check3, Check4
-    QString greeting;                    // Text1
-    QString name;                        // Text2
+    QString greeting;                         // Text1
+    QString name;                             // Text2
     QString focus = QStringLiteral("Option1");
     bool ended = false;
 
@@ -22,10 +22,12 @@ struct WindowModel {
     QColor textColour(const QColor& noColour) const;
 
     static const QStringList& controls();  // every control of the window, by name
-    static bool isTextBox(const QString& control) { return control == u"Text1" || control == u"Text2"; }
+    static bool isTextBox(const QString& control) {
+        return control == u"Text1" || control == u"Text2";
+    }
     static bool takesFocus(const QString& control);
 
-private:
+  private:
     void press(const QString& control);  // a click by mouse, space bar or access key
     void tab(int direction);
 };

@@ -19,7 +19,7 @@ namespace {
 // The dialogs as a user answers them: each show takes the next answer (nullopt: Cancel) and
 // records what it opened on.
 class ScriptedDialogs : public forms::detail::DialogPresenter {
-public:
+  public:
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QFont>> fonts;
     QList<QColor> colorsShown;
@@ -34,7 +34,7 @@ public:
         return next(fonts);
     }
 
-private:
+  private:
     template <class T>
     static std::optional<T> next(std::deque<std::optional<T>>& answers) {
         if (answers.empty()) return std::nullopt;
@@ -63,12 +63,14 @@ struct Look {
 
 Look lookOf(QWidget* box) {
     const QFont f = box->font();
-    return {box->palette().color(QPalette::Active, QPalette::Text), f.bold(), f.italic(), f.underline(), f.pointSizeF()};
+    return {box->palette().color(QPalette::Active, QPalette::Text), f.bold(), f.italic(),
+            f.underline(), f.pointSizeF()};
 }
 
 char* toString(const Look& l) {
     return QTest::toString(QStringLiteral("%1 %2%3%4 %5pt")
-                               .arg(l.color.name(), l.bold ? "bold " : "", l.italic ? "italic " : "", l.underline ? "underlined " : "")
+                               .arg(l.color.name(), l.bold ? "bold " : "",
+                                    l.italic ? "italic " : "", l.underline ? "underlined " : "")
                                .arg(l.size));
 }
 
@@ -90,7 +92,7 @@ class GreetingTest : public QObject {
 
     void choose(const QString& menu) { QVERIFY(chooseMenu(window, {"Scegli", menu})); }
 
-private slots:
+  private slots:
     void init() {
         script = {};
         forms::detail::setDialogPresenter(&script);
@@ -115,9 +117,12 @@ private slots:
             QString text;
         };
         const Expected controls[] = {
-            {"cmdVisualizza", {8, 240, 97, 44}, "&Visualizza"}, {"Text2", {104, 8, 297, 33}, ""},
-            {"Text1", {224, 88, 177, 137}, ""},                 {"cmdCancella", {160, 240, 97, 44}, "&Cancella"},
-            {"cmdEsci", {304, 240, 97, 44}, "&Esci"},           {"Image1", {24, 88, 192, 135}, ""},
+            {"cmdVisualizza", {8, 240, 97, 44}, "&Visualizza"},
+            {"Text2", {104, 8, 297, 33}, ""},
+            {"Text1", {224, 88, 177, 137}, ""},
+            {"cmdCancella", {160, 240, 97, 44}, "&Cancella"},
+            {"cmdEsci", {304, 240, 97, 44}, "&Esci"},
+            {"Image1", {24, 88, 192, 135}, ""},
             {"Label1", {16, 8, 81, 33}, "Nome:"},
         };
         for (const Expected& e : controls) {
@@ -139,8 +144,9 @@ private slots:
             }
         }
         // Graphical buttons painted in their own back colours.
-        const std::pair<const char*, QColor> faces[] = {
-            {"cmdVisualizza", QColor(0xFF, 0xFF, 0xC0)}, {"cmdCancella", QColor(0xFF, 0xC0, 0xFF)}, {"cmdEsci", QColor(0xC0, 0xC0, 0xFF)}};
+        const std::pair<const char*, QColor> faces[] = {{"cmdVisualizza", QColor(0xFF, 0xFF, 0xC0)},
+                                                        {"cmdCancella", QColor(0xFF, 0xC0, 0xFF)},
+                                                        {"cmdEsci", QColor(0xC0, 0xC0, 0xFF)}};
         for (const auto& [name, face] : faces) {
             QWidget* button = control<QWidget>(window, name);
             QCOMPARE(button->grab().toImage().pixelColor(button->width() / 2, 5), face);
@@ -162,7 +168,8 @@ private slots:
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(order, (QStringList{"cmdEsci", "cmdCancella", "Text1", "Text2", "cmdVisualizza", "cmdEsci"}));
+        QCOMPARE(order, (QStringList{"cmdEsci", "cmdCancella", "Text1", "Text2", "cmdVisualizza",
+                                     "cmdEsci"}));
     }
 
     void greetingGrowsNewestFirst_data() {
@@ -170,12 +177,16 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("byAccessKey");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("three presses, one name") << "" << QStringList{"Mario", "Mario", "Mario"} << false
-                                                 << "Ciao MarioCiao MarioCiao Mario";
-        QTest::newRow("A then B, newest first") << "" << QStringList{"Anna", "Bruno"} << true << "Ciao BrunoCiao Anna";
-        QTest::newRow("empty name adds just Ciao and a blank") << "" << QStringList{"", ""} << false << "Ciao Ciao ";
-        QTest::newRow("typed greeting text stays after") << "testo mio" << QStringList{"Mario"} << true << "Ciao Mariotesto mio";
-        QTest::newRow("name with blanks as typed") << "" << QStringList{" De Rossi  "} << false << "Ciao  De Rossi  ";
+        QTest::newRow("three presses, one name") << "" << QStringList{"Mario", "Mario", "Mario"}
+                                                 << false << "Ciao MarioCiao MarioCiao Mario";
+        QTest::newRow("A then B, newest first")
+            << "" << QStringList{"Anna", "Bruno"} << true << "Ciao BrunoCiao Anna";
+        QTest::newRow("empty name adds just Ciao and a blank")
+            << "" << QStringList{"", ""} << false << "Ciao Ciao ";
+        QTest::newRow("typed greeting text stays after")
+            << "testo mio" << QStringList{"Mario"} << true << "Ciao Mariotesto mio";
+        QTest::newRow("name with blanks as typed")
+            << "" << QStringList{" De Rossi  "} << false << "Ciao  De Rossi  ";
     }
     void greetingGrowsNewestFirst() {
         QFETCH(QString, typed);
@@ -201,17 +212,31 @@ private slots:
         QTest::addColumn<Look>("look");
         QTest::addColumn<QString>("face");
         const QString sans = QStringLiteral("Sans Serif");
-        QTest::newRow("no dialog: starting colour and flags, 8 pt") << QStringList{} << Look{Qt::black, false, false, false, 8} << sans;
-        QTest::newRow("colour") << QStringList{"colour red"} << Look{Qt::red, false, false, false, 8} << sans;
-        QTest::newRow("font") << QStringList{"font bold italic 20"} << Look{Qt::black, true, true, false, 20} << sans;
-        QTest::newRow("colour survives a later font") << QStringList{"colour red", "font bold 14"} << Look{Qt::red, true, false, false, 14} << sans;
-        QTest::newRow("font survives a later colour") << QStringList{"font italic 10", "colour blue"} << Look{Qt::blue, false, true, false, 10} << sans;
-        QTest::newRow("latest colour wins") << QStringList{"colour red", "colour blue"} << Look{Qt::blue, false, false, false, 8} << sans;
-        QTest::newRow("the chosen face is never applied") << QStringList{"font serif bold 16"} << Look{Qt::black, true, false, false, 16} << sans;
-        QTest::newRow("no underline can be chosen") << QStringList{"font underlined 12"} << Look{Qt::black, false, false, false, 12} << sans;
-        QTest::newRow("Cancel changes nothing") << QStringList{"colour red", "font bold 14", "colour cancel", "font cancel"}
-                                                << Look{Qt::red, true, false, false, 14} << sans;
-        QTest::newRow("Cancel of the first dialogs") << QStringList{"colour cancel", "font cancel"} << Look{Qt::black, false, false, false, 8} << sans;
+        QTest::newRow("no dialog: starting colour and flags, 8 pt")
+            << QStringList{} << Look{Qt::black, false, false, false, 8} << sans;
+        QTest::newRow("colour") << QStringList{"colour red"}
+                                << Look{Qt::red, false, false, false, 8} << sans;
+        QTest::newRow("font") << QStringList{"font bold italic 20"}
+                              << Look{Qt::black, true, true, false, 20} << sans;
+        QTest::newRow("colour survives a later font")
+            << QStringList{"colour red", "font bold 14"} << Look{Qt::red, true, false, false, 14}
+            << sans;
+        QTest::newRow("font survives a later colour")
+            << QStringList{"font italic 10", "colour blue"}
+            << Look{Qt::blue, false, true, false, 10} << sans;
+        QTest::newRow("latest colour wins") << QStringList{"colour red", "colour blue"}
+                                            << Look{Qt::blue, false, false, false, 8} << sans;
+        QTest::newRow("the chosen face is never applied")
+            << QStringList{"font serif bold 16"} << Look{Qt::black, true, false, false, 16} << sans;
+        QTest::newRow("no underline can be chosen")
+            << QStringList{"font underlined 12"} << Look{Qt::black, false, false, false, 12}
+            << sans;
+        QTest::newRow("Cancel changes nothing")
+            << QStringList{"colour red", "font bold 14", "colour cancel", "font cancel"}
+            << Look{Qt::red, true, false, false, 14} << sans;
+        QTest::newRow("Cancel of the first dialogs")
+            << QStringList{"colour cancel", "font cancel"}
+            << Look{Qt::black, false, false, false, 8} << sans;
     }
     void aPressAppliesTheDialogsLatestChoices() {
         QFETCH(QStringList, steps);
@@ -224,14 +249,18 @@ private slots:
         for (const QString& step : steps) {
             const QStringList words = step.split(QLatin1Char(' '));
             if (words[0] == QLatin1String("colour")) {
-                script.colors.push_back(words[1] == QLatin1String("cancel") ? std::nullopt : std::optional(QColor(words[1])));
+                script.colors.push_back(words[1] == QLatin1String("cancel")
+                                            ? std::nullopt
+                                            : std::optional(QColor(words[1])));
                 choose(QStringLiteral("Colore"));
             } else {
-                script.fonts.push_back(words[1] == QLatin1String("cancel")
-                                           ? std::nullopt
-                                           : std::optional(chosenFont(words.contains("serif") ? "DejaVu Serif" : "DejaVu Sans",
-                                                                      words.contains("bold"), words.contains("italic"),
-                                                                      words.last().toInt(), words.contains("underlined"))));
+                script.fonts.push_back(
+                    words[1] == QLatin1String("cancel")
+                        ? std::nullopt
+                        : std::optional(
+                              chosenFont(words.contains("serif") ? "DejaVu Serif" : "DejaVu Sans",
+                                         words.contains("bold"), words.contains("italic"),
+                                         words.last().toInt(), words.contains("underlined"))));
                 choose(QStringLiteral("Carattere"));
             }
             QCOMPARE(lookOf(greetingBox(window)), before);  // a choice waits in the control
@@ -241,7 +270,8 @@ private slots:
         QTRY_COMPARE(greeting(window), QStringLiteral("Ciao BrunoCiao Anna"));
         QCOMPARE(lookOf(greetingBox(window)), look);
         QCOMPARE(greetingBox(window)->font().family(), face);
-        QCOMPARE(textColour(greetingBox(window)), look.color);  // all the text, the older greeting too
+        QCOMPARE(textColour(greetingBox(window)),
+                 look.color);  // all the text, the older greeting too
     }
 
     void theFirstPressChangesTheFormsFontTo8Points() {
@@ -307,7 +337,8 @@ private slots:
     // The real dialogs, filled in and answered as a user does.
     void realDialogsOkAndCancel() {
         forms::detail::setDialogPresenter(nullptr);
-        auto fillColour = [](QWidget* modal, const QString& html, QDialogButtonBox::StandardButton answer) {
+        auto fillColour = [](QWidget* modal, const QString& html,
+                             QDialogButtonBox::StandardButton answer) {
             QVERIFY(qobject_cast<QColorDialog*>(modal));
             for (QLineEdit* e : modal->findChildren<QLineEdit*>())
                 if (e->text().startsWith(QLatin1Char('#'))) {
@@ -317,20 +348,26 @@ private slots:
                 }
             QTest::mouseClick(dialogButton(modal, answer), Qt::LeftButton);
         };
+        QVERIFY(whileModal(
+            [&] { choose(QStringLiteral("Colore")); },
+            [&](QWidget* m) { fillColour(m, QStringLiteral("#0000c0"), QDialogButtonBox::Ok); }));
         QVERIFY(whileModal([&] { choose(QStringLiteral("Colore")); },
-                           [&](QWidget* m) { fillColour(m, QStringLiteral("#0000c0"), QDialogButtonBox::Ok); }));
-        QVERIFY(whileModal([&] { choose(QStringLiteral("Colore")); },
-                           [&](QWidget* m) { fillColour(m, QStringLiteral("#00ff00"), QDialogButtonBox::Cancel); }));
-        QVERIFY(whileModal([&] { choose(QStringLiteral("Carattere")); }, [&](QWidget* modal) {
-            QVERIFY(qobject_cast<QFontDialog*>(modal));
-            for (QCheckBox* box : modal->findChildren<QCheckBox*>()) QVERIFY(!box->isVisible());
-            for (QLineEdit* e : modal->findChildren<QLineEdit*>())
-                if (e->text() == QLatin1String("8")) {
-                    e->selectAll();
-                    QTest::keyClicks(e, QStringLiteral("16"));
-                }
-            QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok), Qt::LeftButton);
-        }));
+                           [&](QWidget* m) {
+                               fillColour(m, QStringLiteral("#00ff00"), QDialogButtonBox::Cancel);
+                           }));
+        QVERIFY(whileModal([&] { choose(QStringLiteral("Carattere")); },
+                           [&](QWidget* modal) {
+                               QVERIFY(qobject_cast<QFontDialog*>(modal));
+                               for (QCheckBox* box : modal->findChildren<QCheckBox*>())
+                                   QVERIFY(!box->isVisible());
+                               for (QLineEdit* e : modal->findChildren<QLineEdit*>())
+                                   if (e->text() == QLatin1String("8")) {
+                                       e->selectAll();
+                                       QTest::keyClicks(e, QStringLiteral("16"));
+                                   }
+                               QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok),
+                                                 Qt::LeftButton);
+                           }));
         typeName(window, QStringLiteral("Mario"));
         click(window, "cmdVisualizza");
         QCOMPARE(lookOf(greetingBox(window)), (Look{QColor(0, 0, 0xC0), false, false, false, 16}));

@@ -34,7 +34,9 @@ inline QWidget* openGreeting(QWidget* launcher) {
     return QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
-inline QPlainTextEdit* greetingBox(QWidget* window) { return control<QPlainTextEdit>(window, "Text1"); }
+inline QPlainTextEdit* greetingBox(QWidget* window) {
+    return control<QPlainTextEdit>(window, "Text1");
+}
 inline QLineEdit* nameBox(QWidget* window) { return control<QLineEdit>(window, "Text2"); }
 inline QString greeting(QWidget* window) { return greetingBox(window)->toPlainText(); }
 

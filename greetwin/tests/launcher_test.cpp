@@ -14,7 +14,7 @@ class LauncherTest : public QObject {
     std::unique_ptr<forms::Program> program;
     QWidget* launcher = nullptr;
 
-private slots:
+  private slots:
     void init() {
         launcher = startProgram<greetwin::Form1>(program, {.title = u"greetwin"}, "Form1");
         QVERIFY(launcher);
@@ -39,7 +39,8 @@ private slots:
         for (QAction* a : bar->actions()) entries << a->text();
         QCOMPARE(entries, (QStringList{"Visualizza Form", "Esci"}));
         QCOMPARE(bar->actions().front()->menu()->actions().size(), 1);
-        QCOMPARE(bar->actions().front()->menu()->actions().front()->text(), QStringLiteral("Form1"));
+        QCOMPARE(bar->actions().front()->menu()->actions().front()->text(),
+                 QStringLiteral("Form1"));
     }
 
     void esciInTheMenuBarEndsTheProgram() {
@@ -60,7 +61,10 @@ private slots:
         QFETCH(int, menuKey);
         QVERIFY(QTest::qWaitForWindowActive(launcher));
         auto* bar = launcher->findChild<QMenuBar*>();
-        auto keys = [&] { return QApplication::activePopupWidget() ? QApplication::activePopupWidget() : static_cast<QWidget*>(bar); };
+        auto keys = [&] {
+            return QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                     : static_cast<QWidget*>(bar);
+        };
         QTest::keyClick(launcher, static_cast<Qt::Key>(menuKey));
         QTRY_COMPARE(bar->activeAction(), bar->actions().front());
         QTest::keyClick(keys(), Qt::Key_Right);

@@ -27,7 +27,7 @@ class LifecycleTest : public QObject {
         return false;
     }
 
-private slots:
+  private slots:
     void init() { QVERIFY(started.start()); }
     void cleanup() {
         started = {};
@@ -39,17 +39,27 @@ private slots:
         QTest::addColumn<QStringList>("open");
         QTest::addColumn<bool>("ended");
         QTest::newRow("start: launcher alone") << QStringList{} << QStringList{"Form1"} << false;
-        QTest::newRow("Form1: both open") << QStringList{"Form1"} << QStringList{"Form1", "Form2"} << false;
-        QTest::newRow("&Esci: launcher alone") << QStringList{"Form1", "&Esci"} << QStringList{"Form1"} << false;
-        QTest::newRow("greeting close box acts as &Esci") << QStringList{"Form1", "greeting close box"} << QStringList{"Form1"} << false;
-        QTest::newRow("Form1 after &Esci: both open") << QStringList{"Form1", "&Esci", "Form1"} << QStringList{"Form1", "Form2"} << false;
-        QTest::newRow("Esci, launcher alone: ended") << QStringList{"Esci"} << QStringList{} << true;
-        QTest::newRow("Esci, both open: ended") << QStringList{"Form1", "Esci"} << QStringList{} << true;
-        QTest::newRow("launcher close box, alone: ended") << QStringList{"launcher close box"} << QStringList{} << true;
-        QTest::newRow("launcher close box, both: greeting alone") << QStringList{"Form1", "launcher close box"} << QStringList{"Form2"} << false;
-        QTest::newRow("greeting alone, &Esci: ended") << QStringList{"Form1", "launcher close box", "&Esci"} << QStringList{} << true;
-        QTest::newRow("greeting alone, close box: ended") << QStringList{"Form1", "launcher close box", "greeting close box"}
-                                                          << QStringList{} << true;
+        QTest::newRow("Form1: both open")
+            << QStringList{"Form1"} << QStringList{"Form1", "Form2"} << false;
+        QTest::newRow("&Esci: launcher alone")
+            << QStringList{"Form1", "&Esci"} << QStringList{"Form1"} << false;
+        QTest::newRow("greeting close box acts as &Esci")
+            << QStringList{"Form1", "greeting close box"} << QStringList{"Form1"} << false;
+        QTest::newRow("Form1 after &Esci: both open")
+            << QStringList{"Form1", "&Esci", "Form1"} << QStringList{"Form1", "Form2"} << false;
+        QTest::newRow("Esci, launcher alone: ended")
+            << QStringList{"Esci"} << QStringList{} << true;
+        QTest::newRow("Esci, both open: ended")
+            << QStringList{"Form1", "Esci"} << QStringList{} << true;
+        QTest::newRow("launcher close box, alone: ended")
+            << QStringList{"launcher close box"} << QStringList{} << true;
+        QTest::newRow("launcher close box, both: greeting alone")
+            << QStringList{"Form1", "launcher close box"} << QStringList{"Form2"} << false;
+        QTest::newRow("greeting alone, &Esci: ended")
+            << QStringList{"Form1", "launcher close box", "&Esci"} << QStringList{} << true;
+        QTest::newRow("greeting alone, close box: ended")
+            << QStringList{"Form1", "launcher close box", "greeting close box"} << QStringList{}
+            << true;
     }
     void statesAndMoves() {
         QFETCH(QStringList, moves);
@@ -72,7 +82,8 @@ private slots:
         QVERIFY(chooseMenu(started.launcher, {"Visualizza Form", "Form1"}));
         QTRY_COMPARE(formWindow("Form2"), window);
         int greetings = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) greetings += w->objectName() == QLatin1String("Form2");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            greetings += w->objectName() == QLatin1String("Form2");
         QCOMPARE(greetings, 1);
         QCOMPARE(greeting(window), QStringLiteral("!Ciao Mario"));
         QCOMPARE(nameBox(window)->text(), QStringLiteral("Mario"));

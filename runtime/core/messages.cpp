@@ -15,12 +15,14 @@ struct Entry {
 };
 
 constexpr std::array catalogue{
-    Entry{errors::InvalidProcedureCall, u"Invalid procedure call or argument", u"Chiamata di routine o argomento non valido"},
+    Entry{errors::InvalidProcedureCall, u"Invalid procedure call or argument",
+          u"Chiamata di routine o argomento non valido"},
     Entry{errors::Overflow, u"Overflow", u"Overflow"},
     Entry{errors::OutOfMemory, u"Out of memory", u"Memoria insufficiente"},
     Entry{errors::TypeMismatch, u"Type mismatch", u"Tipo non corrispondente"},
     Entry{errors::Internal, u"Internal error", u"Errore interno"},
-    Entry{errors::InvalidPropertyValue, u"Invalid property value", u"Valore della proprietà non valido"},
+    Entry{errors::InvalidPropertyValue, u"Invalid property value",
+          u"Valore della proprietà non valido"},
     Entry{errors::CannotCreateObject, u"Cannot create object", u"Impossibile creare l'oggetto"},
     Entry{errors::MemberNotFound, u"Object doesn't support this property or method",
           u"Proprietà o metodo non supportati dall'oggetto"},
@@ -44,13 +46,15 @@ String errorDescription(int number, Language language) {
 }
 
 String errorMessage(const Error& error, Language language) {
-    const String head = language == Language::Italian ? u"Errore di run-time '" : u"Run-time error '";
+    const String head =
+        language == Language::Italian ? u"Errore di run-time '" : u"Run-time error '";
     return head + ascii(error.number()) + u"':\n\n" + error.description(language);
 }
 
 const char* noDisplayLine(Language language) {
-    return language == Language::Italian ? "Nessuno schermo disponibile: impossibile aprire la finestra del programma."
-                                         : "No display is available: the program cannot open its window.";
+    return language == Language::Italian
+               ? "Nessuno schermo disponibile: impossibile aprire la finestra del programma."
+               : "No display is available: the program cannot open its window.";
 }
 
 }  // namespace forms::core

@@ -26,9 +26,11 @@ std::vector<std::pair<String, String>> parseSavedState(const String& state) {
         start = end + 1;
         if (entry.empty()) continue;
         const std::size_t equals = entry.find(u'=');
-        if (equals == String::npos) throw Error(errors::InvalidPropertyValue, u"saved state entry \"" + entry + u"\"");
+        if (equals == String::npos)
+            throw Error(errors::InvalidPropertyValue, u"saved state entry \"" + entry + u"\"");
         String name = trimmed(entry.substr(0, equals));
-        if (name.empty()) throw Error(errors::InvalidPropertyValue, u"saved state entry \"" + entry + u"\"");
+        if (name.empty())
+            throw Error(errors::InvalidPropertyValue, u"saved state entry \"" + entry + u"\"");
         entries.emplace_back(std::move(name), trimmed(entry.substr(equals + 1)));
     }
     return entries;

@@ -9,7 +9,8 @@ inline constexpr int twipsPerPixel = 15;
 
 // The nearest pixel to a position in twips; halves round away from zero.
 constexpr int pixels(Twips t) {
-    return t >= 0 ? (t + twipsPerPixel / 2) / twipsPerPixel : -((-t + twipsPerPixel / 2) / twipsPerPixel);
+    return t >= 0 ? (t + twipsPerPixel / 2) / twipsPerPixel
+                  : -((-t + twipsPerPixel / 2) / twipsPerPixel);
 }
 
 struct PixelRect {

@@ -47,7 +47,8 @@ double numberOf(const String& text) {
     bool negative = false;
     if (*first == '+' || *first == '-') negative = *first++ == '-';
     // from_chars would also read "inf" and "nan", which are no numbers here.
-    if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '.')) throw Error(errors::TypeMismatch);
+    if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '.'))
+        throw Error(errors::TypeMismatch);
     double value = 0;
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) throw Error(errors::Overflow);
@@ -63,7 +64,8 @@ std::int32_t int32Of(double value) {
 }
 
 float floatOf(double value) {
-    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+    if (std::isfinite(value) &&
+        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
         throw Error(errors::Overflow);
     return static_cast<float>(value);
 }

@@ -16,10 +16,10 @@ namespace forms {
 namespace {
 
 class TwoStateCheckBox : public QCheckBox {
-public:
+  public:
     using QCheckBox::QCheckBox;
 
-protected:
+  protected:
     // The whole designed box answers a click, not only the square and the caption's text.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void nextCheckState() override {
@@ -30,35 +30,48 @@ protected:
 
 Qt::CheckState toState(std::int16_t value) {
     switch (value) {
-        case Unchecked: return Qt::Unchecked;
-        case Checked: return Qt::Checked;
-        case Grayed: return Qt::PartiallyChecked;
-        default: throw Error(errors::InvalidPropertyValue);
+        case Unchecked:
+            return Qt::Unchecked;
+        case Checked:
+            return Qt::Checked;
+        case Grayed:
+            return Qt::PartiallyChecked;
+        default:
+            throw Error(errors::InvalidPropertyValue);
     }
 }
 
 }  // namespace
 
-CheckBox::CheckBox(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+CheckBox::CheckBox(Form& form, Design design)
+    : Control(form, design.name), design_(std::move(design)) {}
 
 void CheckBox::create(detail::Loader& loader) {
-    auto* box = new TwoStateCheckBox(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* box = new TwoStateCheckBox(detail::toQString(design_.caption),
+                                     loader.parentFor(design_.container));
     box->setCheckState(toState(design_.value));
     loader.place(*this, box, design_);
     // Qt fills check boxes and option buttons with their Button colour, not Window.
     if (design_.backColor) detail::setBackground(box, box->backgroundRole(), *design_.backColor);
-    if (design_.foreColor) detail::setForeground(box, {QPalette::WindowText, QPalette::ButtonText}, *design_.foreColor);
+    if (design_.foreColor)
+        detail::setForeground(box, {QPalette::WindowText, QPalette::ButtonText},
+                              *design_.foreColor);
     QObject::connect(box, &QCheckBox::clicked, box, [this] { detail::dispatch(Click); });
 }
 
 std::int16_t CheckBox::value() const {
     switch (detail::widgetOf<QCheckBox>(peer())->checkState()) {
-        case Qt::Checked: return Checked;
-        case Qt::PartiallyChecked: return Grayed;
-        default: return Unchecked;
+        case Qt::Checked:
+            return Checked;
+        case Qt::PartiallyChecked:
+            return Grayed;
+        default:
+            return Unchecked;
     }
 }
 
-void CheckBox::setValue(std::int16_t value) { detail::widgetOf<QCheckBox>(peer())->setCheckState(toState(value)); }
+void CheckBox::setValue(std::int16_t value) {
+    detail::widgetOf<QCheckBox>(peer())->setCheckState(toState(value));
+}
 
 }  // namespace forms

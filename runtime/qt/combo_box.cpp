@@ -20,7 +20,8 @@ QComboBox* comboOf(const detail::ControlPeer& p) { return detail::widgetOf<QComb
 
 }  // namespace
 
-ComboBox::ComboBox(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+ComboBox::ComboBox(Form& form, Design design)
+    : Control(form, design.name), design_(std::move(design)) {}
 
 void ComboBox::create(detail::Loader& loader) {
     auto* combo = new QComboBox(loader.parentFor(design_.container));

@@ -24,14 +24,17 @@ QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
 
 QString graphicalStyleSheet(Color back) {
     const QColor face = detail::toQColor(back);
-    const QColor greyed = QColor::fromRgbF(static_cast<float>(face.redF() * 0.35 + 0.55), static_cast<float>(face.greenF() * 0.35 + 0.55),
+    const QColor greyed = QColor::fromRgbF(static_cast<float>(face.redF() * 0.35 + 0.55),
+                                           static_cast<float>(face.greenF() * 0.35 + 0.55),
                                            static_cast<float>(face.blueF() * 0.35 + 0.55));
     return QStringLiteral(
-               "QPushButton { background-color: %1; border: 1px solid #6e6e6e; border-radius: 2px; padding: 2px; }"
+               "QPushButton { background-color: %1; border: 1px solid #6e6e6e; border-radius: 2px; "
+               "padding: 2px; }"
                "QPushButton:hover { border-color: #3c3c3c; }"
                "QPushButton:focus { border: 2px solid #2b5797; }"
                "QPushButton:pressed { background-color: %2; border-color: #2b2b2b; }"
-               "QPushButton:disabled { background-color: %3; color: #8a8a8a; border-color: #b4b4b4; }")
+               "QPushButton:disabled { background-color: %3; color: #8a8a8a; border-color: "
+               "#b4b4b4; }")
         .arg(hex(face), hex(face.darker(115)), hex(greyed));
 }
 
@@ -65,8 +68,9 @@ QString wrapped(const QString& caption, const QFontMetrics& metrics, int width) 
 // wrap is measured from the polish on, in the button's own font: measuring earlier would load
 // the default font only to throw the result away.
 class WrappingButton : public QPushButton {
-public:
-    WrappingButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent), caption_(caption) {}
+  public:
+    WrappingButton(const QString& caption, QWidget* parent)
+        : QPushButton(caption, parent), caption_(caption) {}
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption) {
@@ -74,7 +78,7 @@ public:
         rewrap();
     }
 
-protected:
+  protected:
     bool event(QEvent* event) override {
         const bool handled = QPushButton::event(event);
         if (event->type() == QEvent::Polish) rewrap();
@@ -89,7 +93,7 @@ protected:
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) rewrap();
     }
 
-private:
+  private:
     void rewrap() {
         if (!testAttribute(Qt::WA_WState_Polished)) {
             setText(caption_);
@@ -107,20 +111,28 @@ private:
 
 }  // namespace
 
-CommandButton::CommandButton(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+CommandButton::CommandButton(Form& form, Design design)
+    : Control(form, design.name), design_(std::move(design)) {}
 
 void CommandButton::create(detail::Loader& loader) {
-    auto* button = new WrappingButton(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* button =
+        new WrappingButton(detail::toQString(design_.caption), loader.parentFor(design_.container));
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
     loader.place(*this, button, design_);
-    if (design_.style == 1 && design_.backColor) button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
-    if (design_.foreColor) detail::setForeground(button, {QPalette::ButtonText}, *design_.foreColor);
+    if (design_.style == 1 && design_.backColor)
+        button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
+    if (design_.foreColor)
+        detail::setForeground(button, {QPalette::ButtonText}, *design_.foreColor);
     QObject::connect(button, &QPushButton::clicked, button, [this] { detail::dispatch(Click); });
 }
 
-String CommandButton::caption() const { return detail::fromQString(detail::widgetOf<WrappingButton>(peer())->caption()); }
+String CommandButton::caption() const {
+    return detail::fromQString(detail::widgetOf<WrappingButton>(peer())->caption());
+}
 
-void CommandButton::setCaption(String value) { detail::widgetOf<WrappingButton>(peer())->setCaption(detail::toQString(value)); }
+void CommandButton::setCaption(String value) {
+    detail::widgetOf<WrappingButton>(peer())->setCaption(detail::toQString(value));
+}
 
 Truth CommandButton::enabled() const { return truthOf(peer().widget->isEnabled()); }
 

@@ -28,30 +28,50 @@ namespace {
 namespace id = common_dialog;
 
 class CommonDialog final : public Dispatch {
-public:
+  public:
     explicit CommonDialog(QWidget* host) : host_(host) {}
 
     Variant get(DispId member) override {
         switch (member) {
-        case id::Flags: return flags_;
-        case id::Color: return static_cast<std::int32_t>(color_);
-        case id::FontBold: return truthOf(font_.bold);
-        case id::FontItalic: return truthOf(font_.italic);
-        case id::FontUnderline: return truthOf(font_.underline);
-        case id::FontSize: return font_.size;
-        default: throw Error(errors::MemberNotFound);
+            case id::Flags:
+                return flags_;
+            case id::Color:
+                return static_cast<std::int32_t>(color_);
+            case id::FontBold:
+                return truthOf(font_.bold);
+            case id::FontItalic:
+                return truthOf(font_.italic);
+            case id::FontUnderline:
+                return truthOf(font_.underline);
+            case id::FontSize:
+                return font_.size;
+            default:
+                throw Error(errors::MemberNotFound);
         }
     }
 
     void put(DispId member, const Variant& value) override {
         switch (member) {
-        case id::Flags: flags_ = value.toInt32(); break;
-        case id::Color: color_ = static_cast<Color>(value.toInt32()); break;
-        case id::FontBold: font_.bold = isTrue(value.toTruth()); break;
-        case id::FontItalic: font_.italic = isTrue(value.toTruth()); break;
-        case id::FontUnderline: font_.underline = isTrue(value.toTruth()); break;
-        case id::FontSize: font_.size = value.toFloat(); break;
-        default: throw Error(errors::MemberNotFound);
+            case id::Flags:
+                flags_ = value.toInt32();
+                break;
+            case id::Color:
+                color_ = static_cast<Color>(value.toInt32());
+                break;
+            case id::FontBold:
+                font_.bold = isTrue(value.toTruth());
+                break;
+            case id::FontItalic:
+                font_.italic = isTrue(value.toTruth());
+                break;
+            case id::FontUnderline:
+                font_.underline = isTrue(value.toTruth());
+                break;
+            case id::FontSize:
+                font_.size = value.toFloat();
+                break;
+            default:
+                throw Error(errors::MemberNotFound);
         }
     }
 
@@ -65,10 +85,11 @@ public:
         return {};
     }
 
-private:
+  private:
     void showColor() {
         const QColor initial = flags_ & id::ColorFromColor ? toQColor(color_) : QColor(Qt::black);
-        if (const auto chosen = dialogPresenter().chooseColor(initial, host_)) color_ = fromQColor(*chosen);
+        if (const auto chosen = dialogPresenter().chooseColor(initial, host_))
+            color_ = fromQColor(*chosen);
     }
 
     void showFont() {
@@ -96,9 +117,12 @@ struct Persisted {
 };
 
 constexpr std::array persisted{
-    Persisted{u"Flags", id::Flags},         Persisted{u"Color", id::Color},
-    Persisted{u"FontBold", id::FontBold},   Persisted{u"FontItalic", id::FontItalic},
-    Persisted{u"FontUnderline", id::FontUnderline}, Persisted{u"FontSize", id::FontSize},
+    Persisted{u"Flags", id::Flags},
+    Persisted{u"Color", id::Color},
+    Persisted{u"FontBold", id::FontBold},
+    Persisted{u"FontItalic", id::FontItalic},
+    Persisted{u"FontUnderline", id::FontUnderline},
+    Persisted{u"FontSize", id::FontSize},
 };
 
 }  // namespace
@@ -106,8 +130,10 @@ constexpr std::array persisted{
 std::unique_ptr<Dispatch> makeCommonDialog(QWidget* host, const String& savedState) {
     auto dialog = std::make_unique<CommonDialog>(host);
     for (const auto& [name, value] : core::parseSavedState(savedState)) {
-        const auto it = std::find_if(persisted.begin(), persisted.end(), [&](const Persisted& p) { return name == p.name; });
-        if (it == persisted.end()) throw Error(errors::InvalidPropertyValue, u"saved state \"" + name + u"\"");
+        const auto it = std::find_if(persisted.begin(), persisted.end(),
+                                     [&](const Persisted& p) { return name == p.name; });
+        if (it == persisted.end())
+            throw Error(errors::InvalidPropertyValue, u"saved state \"" + name + u"\"");
         dialog->put(it->member, Variant(value));
     }
     return dialog;

@@ -11,9 +11,7 @@
 
 namespace forms {
 
-Control::Control(Form& form, const char* name) : name_(name) {
-    form.add(this);
-}
+Control::Control(Form& form, const char* name) : name_(name) { form.add(this); }
 
 // The widget goes with the control, so no signal of it can reach a control that is gone.
 Control::~Control() {

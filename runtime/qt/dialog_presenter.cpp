@@ -31,7 +31,9 @@ void hideEffects(QFontDialog& dialog) {
 
 DialogPresenter& dialogPresenter() { return *current; }
 
-void setDialogPresenter(DialogPresenter* presenter) { current = presenter ? presenter : &standardDialogs; }
+void setDialogPresenter(DialogPresenter* presenter) {
+    current = presenter ? presenter : &standardDialogs;
+}
 
 QFont withDatabaseStyle(const QFont& font) {
     const QString family = QFontInfo(font).family();
@@ -61,7 +63,8 @@ std::optional<QColor> StandardDialogs::chooseColor(const QColor& initial, QWidge
     return dialog.selectedColor();
 }
 
-std::optional<QFont> StandardDialogs::chooseFont(const QFont& initial, bool effects, QWidget* parent) {
+std::optional<QFont> StandardDialogs::chooseFont(const QFont& initial, bool effects,
+                                                 QWidget* parent) {
     QFontDialog dialog(parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setCurrentFont(withDatabaseStyle(initial));

@@ -10,18 +10,19 @@ class QWidget;
 namespace forms::detail {
 
 class DialogPresenter {
-public:
+  public:
     virtual ~DialogPresenter() = default;
     // The colour chosen with OK, or nullopt after Cancel.
     virtual std::optional<QColor> chooseColor(const QColor& initial, QWidget* parent) = 0;
     // The font chosen with OK, or nullopt after Cancel. Without `effects` the dialog offers no
     // underline or strikeout, and the font that comes back has neither changed.
-    virtual std::optional<QFont> chooseFont(const QFont& initial, bool effects, QWidget* parent) = 0;
+    virtual std::optional<QFont> chooseFont(const QFont& initial, bool effects,
+                                            QWidget* parent) = 0;
 };
 
 // Qt's standard dialogs (never the desktop's native ones), application-modal over `parent`.
 class StandardDialogs : public DialogPresenter {
-public:
+  public:
     std::optional<QColor> chooseColor(const QColor& initial, QWidget* parent) override;
     std::optional<QFont> chooseFont(const QFont& initial, bool effects, QWidget* parent) override;
 };

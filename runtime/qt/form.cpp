@@ -15,7 +15,8 @@
 
 namespace forms {
 
-Form::Form(Design design) : design_(std::move(design)), peer_(std::make_unique<detail::FormPeer>()) {}
+Form::Form(Design design)
+    : design_(std::move(design)), peer_(std::make_unique<detail::FormPeer>()) {}
 
 Form::~Form() { delete peer_->window.data(); }
 

@@ -12,7 +12,8 @@
 
 namespace forms::detail {
 
-FormWindow::FormWindow(const char* name, QSize clientSize) : client_(new QWidget(this)), clientSize_(clientSize) {
+FormWindow::FormWindow(const char* name, QSize clientSize)
+    : client_(new QWidget(this)), clientSize_(clientSize) {
     setObjectName(QString::fromLatin1(name));
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);

@@ -12,7 +12,7 @@ namespace forms::detail {
 
 class FormWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     FormWindow(const char* name, QSize clientSize);
 
     QWidget* client() const { return client_; }
@@ -23,11 +23,11 @@ public:
     // Called when the user closes the window from its frame.
     std::function<void()> onClose;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     int menuHeight() const;
 
     QWidget* client_;

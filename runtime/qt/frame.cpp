@@ -18,16 +18,21 @@ namespace forms {
 namespace {
 
 class FrameWidget : public QGroupBox {
-public:
+  public:
     using QGroupBox::QGroupBox;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         QStyleOptionGroupBox option;
         initStyleOption(&option);
-        QRect box = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
-        box.setTop(style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).bottom() + 1);
+        QRect box =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        box.setTop(
+            style()
+                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this)
+                .bottom() +
+            1);
         option.subControls &= ~QStyle::SC_GroupBoxFrame;
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
         painter.setPen(palette().color(QPalette::Window).darker(112));
@@ -40,7 +45,8 @@ protected:
 Frame::Frame(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Frame::create(detail::Loader& loader) {
-    auto* frame = new FrameWidget(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* frame =
+        new FrameWidget(detail::toQString(design_.caption), loader.parentFor(design_.container));
     frame->setFocusPolicy(Qt::NoFocus);
     loader.place(*this, frame, design_);
     if (design_.backColor) detail::setBackground(frame, QPalette::Window, *design_.backColor);

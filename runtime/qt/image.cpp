@@ -20,10 +20,10 @@ namespace {
 // A label, for what assistive technology reports of it, that draws a stretched picture
 // straight into its box; QLabel would first make a scaled copy of the picture.
 class PictureBox : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override {
         if (!hasScaledContents()) return QLabel::paintEvent(event);
         QPainter painter(this);
@@ -40,7 +40,8 @@ void Image::create(detail::Loader& loader) {
     auto* box = new PictureBox(loader.parentFor(design_.container));
     const QString path = QStringLiteral(":/assets/") + QString::fromLatin1(design_.picture);
     QPixmap picture(path);
-    if (picture.isNull()) throw Error(errors::InvalidPropertyValue, u"picture " + detail::fromQString(path));
+    if (picture.isNull())
+        throw Error(errors::InvalidPropertyValue, u"picture " + detail::fromQString(path));
     box->setPixmap(picture);
     box->setScaledContents(design_.stretch);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -14,7 +14,8 @@ int addPosition(const QAbstractItemModel& items, bool sorted, const String& item
     if (!sorted) return rows;
     std::vector<String> texts;
     texts.reserve(static_cast<std::size_t>(rows));
-    for (int row = 0; row < rows; ++row) texts.push_back(fromQString(items.index(row, 0).data().toString()));
+    for (int row = 0; row < rows; ++row)
+        texts.push_back(fromQString(items.index(row, 0).data().toString()));
     return static_cast<int>(core::sortedPosition(texts, item));
 }
 

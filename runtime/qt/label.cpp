@@ -23,7 +23,7 @@ namespace {
 // A label whose border is drawn here rather than by QFrame, which would draw it in the
 // text colour.
 class LabelWidget : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
 
     void setBorder(bool on) {
@@ -31,7 +31,7 @@ public:
         setContentsMargins(on ? QMargins(1, 1, 1, 1) : QMargins());
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
         if (!border_) return;
@@ -40,7 +40,7 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
-private:
+  private:
     bool border_ = false;
 };
 
@@ -53,7 +53,9 @@ void Label::create(detail::Loader& loader) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setText(detail::toQString(design_.caption));
-    const Qt::Alignment horizontal = design_.alignment == 2 ? Qt::AlignHCenter : design_.alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment horizontal = design_.alignment == 2   ? Qt::AlignHCenter
+                                     : design_.alignment == 1 ? Qt::AlignRight
+                                                              : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
     label->setBorder(design_.borderStyle == 1);
     loader.place(*this, label, design_);
@@ -62,12 +64,21 @@ void Label::create(detail::Loader& loader) {
     if (design_.foreColor) detail::setForeground(label, {QPalette::WindowText}, *design_.foreColor);
 }
 
-String Label::caption() const { return detail::fromQString(detail::widgetOf<QLabel>(peer())->text()); }
+String Label::caption() const {
+    return detail::fromQString(detail::widgetOf<QLabel>(peer())->text());
+}
 
-void Label::setCaption(String value) { detail::widgetOf<QLabel>(peer())->setText(detail::toQString(value)); }
+void Label::setCaption(String value) {
+    detail::widgetOf<QLabel>(peer())->setText(detail::toQString(value));
+}
 
-Color Label::foreColor() const { return detail::fromQColor(peer().widget->palette().color(QPalette::Active, QPalette::WindowText)); }
+Color Label::foreColor() const {
+    return detail::fromQColor(
+        peer().widget->palette().color(QPalette::Active, QPalette::WindowText));
+}
 
-void Label::setForeColor(Color value) { detail::setForeground(peer().widget, {QPalette::WindowText}, value); }
+void Label::setForeColor(Color value) {
+    detail::setForeground(peer().widget, {QPalette::WindowText}, value);
+}
 
 }  // namespace forms

@@ -26,7 +26,8 @@ int rowHeight(QListWidget* list) {
 
 }  // namespace
 
-ListBox::ListBox(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+ListBox::ListBox(Form& form, Design design)
+    : Control(form, design.name), design_(std::move(design)) {}
 
 void ListBox::create(detail::Loader& loader) {
     auto* list = new QListWidget(loader.parentFor(design_.container));

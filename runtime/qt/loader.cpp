@@ -19,8 +19,10 @@
 
 namespace forms::detail {
 
-Loader::Loader(Form& form, FormPeer& peer, const Form::Design& design) : form_(form), peer_(peer), formFont_(design.font) {
-    const QRect client = toQRect(design.clientLeft, design.clientTop, design.clientWidth, design.clientHeight);
+Loader::Loader(Form& form, FormPeer& peer, const Form::Design& design)
+    : form_(form), peer_(peer), formFont_(design.font) {
+    const QRect client =
+        toQRect(design.clientLeft, design.clientTop, design.clientWidth, design.clientHeight);
     auto* window = new FormWindow(design.name, client.size());
     window->setWindowTitle(toQString(design.caption));
     if (design.backColor) setBackground(window->client(), QPalette::Window, *design.backColor);
@@ -38,7 +40,8 @@ QWidget* Loader::parentFor(Frame* container) const {
     return static_cast<Control*>(container)->peer_->widget;
 }
 
-ControlPeer& Loader::attach(Control& control, QWidget* widget, Twips left, Twips top, Twips width, Twips height) {
+ControlPeer& Loader::attach(Control& control, QWidget* widget, Twips left, Twips top, Twips width,
+                            Twips height) {
     control.peer_ = std::make_unique<ControlPeer>();
     ControlPeer& p = *control.peer_;
     p.widget = widget;
@@ -56,7 +59,8 @@ void Loader::buildMenus(const std::vector<Menu*>& menus) {
     if (menus.empty()) return;
     QMenuBar* bar = peer_.window->menuBar();
     auto hasEntries = [&](const Menu* m) {
-        return std::any_of(menus.begin(), menus.end(), [&](const Menu* e) { return e->design_.parent == m; });
+        return std::any_of(menus.begin(), menus.end(),
+                           [&](const Menu* e) { return e->design_.parent == m; });
     };
     for (Menu* m : menus) {
         MenuPeer& p = menuPeer(*m);
@@ -84,7 +88,9 @@ void Loader::buildMenus(const std::vector<Menu*>& menus) {
 
 void Loader::orderTabs() {
     std::vector<ControlPeer*>& order = peer_.tabOrder;
-    std::stable_sort(order.begin(), order.end(), [](const ControlPeer* a, const ControlPeer* b) { return a->tabIndex < b->tabIndex; });
+    std::stable_sort(order.begin(), order.end(), [](const ControlPeer* a, const ControlPeer* b) {
+        return a->tabIndex < b->tabIndex;
+    });
     QWidget* previous = nullptr;
     for (ControlPeer* p : order) {
         if (p->widget->focusPolicy() == Qt::NoFocus) continue;
@@ -108,7 +114,8 @@ void Loader::orderTabs() {
 QWidget* firstInTabOrder(const FormPeer& peer) {
     for (const ControlPeer* p : peer.tabOrder) {
         QWidget* w = p->widget;
-        if (w && w->isEnabled() && w->isVisibleTo(peer.window) && (w->focusPolicy() & Qt::TabFocus)) return w;
+        if (w && w->isEnabled() && w->isVisibleTo(peer.window) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
     }
     return nullptr;
 }

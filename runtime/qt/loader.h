@@ -16,7 +16,7 @@
 namespace forms::detail {
 
 class Loader {
-public:
+  public:
     Loader(Form& form, FormPeer& peer, const Form::Design& design);
 
     // Makes the control's widget.
@@ -45,8 +45,9 @@ public:
 
     static QFont toFont(const FontDesc& font) { return toQFont(font); }
 
-private:
-    ControlPeer& attach(Control& control, QWidget* widget, Twips left, Twips top, Twips width, Twips height);
+  private:
+    ControlPeer& attach(Control& control, QWidget* widget, Twips left, Twips top, Twips width,
+                        Twips height);
     MenuPeer& menuPeer(Menu& menu);
 
     Form& form_;

@@ -11,12 +11,14 @@
 
 namespace forms {
 
-ObjectControl::ObjectControl(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+ObjectControl::ObjectControl(Form& form, Design design)
+    : Control(form, design.name), design_(std::move(design)) {}
 
 ObjectControl::~ObjectControl() = default;
 
 void ObjectControl::create(detail::Loader& loader) {
-    object_ = detail::createObject(design_.className, loader.parentFor(nullptr)->window(), design_.savedState);
+    object_ = detail::createObject(design_.className, loader.parentFor(nullptr)->window(),
+                                   design_.savedState);
 }
 
 Dispatch& ObjectControl::object() const {

@@ -22,7 +22,8 @@ constexpr std::array classes{
 
 }  // namespace
 
-std::unique_ptr<Dispatch> createObject(const String& className, QWidget* host, const String& savedState) {
+std::unique_ptr<Dispatch> createObject(const String& className, QWidget* host,
+                                       const String& savedState) {
     for (const Registered& r : classes)
         if (className == r.name) return r.make(host, savedState);
     throw Error(errors::CannotCreateObject, className);

@@ -11,6 +11,7 @@ namespace forms::detail {
 
 // A new object of `className` for the form window `host`, given its saved state; throws
 // CannotCreateObject (429) for a class that is not registered.
-std::unique_ptr<Dispatch> createObject(const String& className, QWidget* host, const String& savedState);
+std::unique_ptr<Dispatch> createObject(const String& className, QWidget* host,
+                                       const String& savedState);
 
 }  // namespace forms::detail

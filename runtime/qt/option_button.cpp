@@ -17,11 +17,11 @@ namespace forms {
 namespace {
 
 class OptionWidget : public QRadioButton {
-public:
+  public:
     using QRadioButton::QRadioButton;
     bool writing = false;  // a write to Value is under way: its toggles raise nothing
 
-protected:
+  protected:
     // The whole designed box answers a click, not only the circle and the caption's text.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
@@ -30,15 +30,20 @@ OptionWidget* optionOf(const detail::ControlPeer& p) { return detail::widgetOf<O
 
 }  // namespace
 
-OptionButton::OptionButton(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+OptionButton::OptionButton(Form& form, Design design)
+    : Control(form, design.name), design_(std::move(design)) {}
 
 void OptionButton::create(detail::Loader& loader) {
-    auto* option = new OptionWidget(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* option =
+        new OptionWidget(detail::toQString(design_.caption), loader.parentFor(design_.container));
     option->setChecked(design_.value);
     loader.place(*this, option, design_);
     // Qt fills check boxes and option buttons with their Button colour, not Window.
-    if (design_.backColor) detail::setBackground(option, option->backgroundRole(), *design_.backColor);
-    if (design_.foreColor) detail::setForeground(option, {QPalette::WindowText, QPalette::ButtonText}, *design_.foreColor);
+    if (design_.backColor)
+        detail::setBackground(option, option->backgroundRole(), *design_.backColor);
+    if (design_.foreColor)
+        detail::setForeground(option, {QPalette::WindowText, QPalette::ButtonText},
+                              *design_.foreColor);
     QObject::connect(option, &QRadioButton::toggled, option, [this, option](bool on) {
         if (on && !option->writing) detail::dispatch(Click);
     });

@@ -16,7 +16,7 @@ class QMenuBar;
 namespace forms {
 class Control;
 class Menu;
-}
+}  // namespace forms
 
 namespace forms::detail {
 
@@ -35,8 +35,8 @@ struct MenuPeer {
 
 struct FormPeer {
     QPointer<FormWindow> window;
-    std::vector<Control*> controls;     // in the order they were declared
-    std::vector<Menu*> menus;           // likewise
+    std::vector<Control*> controls;      // in the order they were declared
+    std::vector<Menu*> menus;            // likewise
     std::vector<ControlPeer*> tabOrder;  // the controls that have a tab index, by tab index
     bool shownOnce = false;
 };

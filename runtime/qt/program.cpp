@@ -2,9 +2,9 @@
 #include <forms/program.h>
 
 #include "core/messages.h"
-#include "startup_messages.h"
 #include "program_icon.h"
 #include "program_state.h"
+#include "startup_messages.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -12,7 +12,8 @@
 
 namespace forms {
 
-Program::Program(ProgramInfo info) : state_(std::make_unique<detail::ProgramState>(std::move(info))) {}
+Program::Program(ProgramInfo info)
+    : state_(std::make_unique<detail::ProgramState>(std::move(info))) {}
 
 Program::~Program() = default;
 
@@ -20,18 +21,22 @@ bool Program::ended() const { return state_->ended(); }
 
 int Program::exitCode() const { return state_->exitCode(); }
 
-void Program::startWith(const std::function<void()>& showStartForm) { state_->guard(showStartForm); }
+void Program::startWith(const std::function<void()>& showStartForm) {
+    state_->guard(showStartForm);
+}
 
 int Program::exec() { return state_->exec(); }
 
-int detail::run(int& argc, char** argv, const ProgramInfo& info, const std::function<void(Program&)>& start) {
+int detail::run(int& argc, char** argv, const ProgramInfo& info,
+                const std::function<void(Program&)>& start) {
     std::optional<QApplication> app;
     {
         // Without a display, this prints the one line of the program's language and exits.
         StartupMessages messages(core::noDisplayLine(info.language));
         app.emplace(argc, argv);
     }
-    if (*info.desktopFileName) QGuiApplication::setDesktopFileName(QString::fromLatin1(info.desktopFileName));
+    if (*info.desktopFileName)
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(info.desktopFileName));
     QApplication::setWindowIcon(detail::programIcon());
     loadTranslations();
     Program program(info);

@@ -6,8 +6,8 @@
 #include <forms/form.h>
 
 #include "convert.h"
-#include "form_window.h"
 #include "core/messages.h"
+#include "form_window.h"
 #include "peer.h"
 
 #include <QApplication>
@@ -41,8 +41,10 @@ ProgramState& ProgramState::current() {
     return *currentState;
 }
 
-Form& ProgramState::instance(std::type_index type, const std::function<std::unique_ptr<Form>()>& make) {
-    const auto found = std::find_if(loaded_.begin(), loaded_.end(), [&](const Loaded& l) { return l.type == type; });
+Form& ProgramState::instance(std::type_index type,
+                             const std::function<std::unique_ptr<Form>()>& make) {
+    const auto found = std::find_if(loaded_.begin(), loaded_.end(),
+                                    [&](const Loaded& l) { return l.type == type; });
     if (found != loaded_.end()) return *found->form;
     loaded_.push_back({type, make()});
     Form& form = *loaded_.back().form;
@@ -50,7 +52,8 @@ Form& ProgramState::instance(std::type_index type, const std::function<std::uniq
         form.load();
     } catch (...) {
         // A form that failed to load is not loaded: drop it before the error goes on.
-        const auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const Loaded& l) { return l.form.get() == &form; });
+        const auto it = std::find_if(loaded_.begin(), loaded_.end(),
+                                     [&](const Loaded& l) { return l.form.get() == &form; });
         if (it != loaded_.end()) {
             unloaded_.push_back(std::move(it->form));
             loaded_.erase(it);
@@ -61,7 +64,8 @@ Form& ProgramState::instance(std::type_index type, const std::function<std::uniq
 }
 
 void ProgramState::unload(Form& form) {
-    const auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const Loaded& l) { return l.form.get() == &form; });
+    const auto it = std::find_if(loaded_.begin(), loaded_.end(),
+                                 [&](const Loaded& l) { return l.form.get() == &form; });
     if (it == loaded_.end()) return;
     if (form.peer_->window) form.peer_->window->hide();
     unloaded_.push_back(std::move(it->form));
@@ -96,8 +100,9 @@ int ProgramState::exec() {
 void ProgramState::destroyUnloaded() { unloaded_.clear(); }
 
 bool ProgramState::anyFormVisible() const {
-    return std::any_of(loaded_.begin(), loaded_.end(),
-                       [](const Loaded& l) { return l.form->peer_->window && l.form->peer_->window->isVisible(); });
+    return std::any_of(loaded_.begin(), loaded_.end(), [](const Loaded& l) {
+        return l.form->peer_->window && l.form->peer_->window->isVisible();
+    });
 }
 
 void ProgramState::guard(const std::function<void()>& action) {
@@ -110,7 +115,8 @@ void ProgramState::guard(const std::function<void()>& action) {
     } catch (const std::bad_alloc&) {
         report(Error(errors::OutOfMemory));
     } catch (const std::exception& e) {
-        report(Error(errors::Internal, String(e.what(), e.what() + std::char_traits<char>::length(e.what()))));
+        report(Error(errors::Internal,
+                     String(e.what(), e.what() + std::char_traits<char>::length(e.what()))));
     }
 }
 
@@ -120,8 +126,9 @@ void ProgramState::dispatch(const Event& event) {
 
 void ProgramState::report(const Error& error) {
     if (ended_) return;
-    QMessageBox box(QMessageBox::Critical, toQString(info_.title), toQString(core::errorMessage(error, info_.language)),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, toQString(info_.title),
+                    toQString(core::errorMessage(error, info_.language)), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setObjectName(QStringLiteral("runtimeError"));
     box.exec();
     end(1);

@@ -16,7 +16,7 @@ namespace forms::detail {
 struct EndOfProgram {};
 
 class ProgramState {
-public:
+  public:
     explicit ProgramState(ProgramInfo info);
     ~ProgramState();
 
@@ -40,7 +40,7 @@ public:
     // Runs the application's event loop until the program ends.
     int exec();
 
-private:
+  private:
     void report(const Error& error);
     void destroyUnloaded();
     bool anyFormVisible() const;

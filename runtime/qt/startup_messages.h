@@ -7,13 +7,13 @@
 namespace forms::detail {
 
 class StartupMessages {
-public:
+  public:
     explicit StartupMessages(const char* noDisplayLine);
     ~StartupMessages();  // hands the messages held back to Qt's usual output
     StartupMessages(const StartupMessages&) = delete;
     StartupMessages& operator=(const StartupMessages&) = delete;
 
-private:
+  private:
     QtMessageHandler previous_;
 };
 

@@ -40,7 +40,8 @@ const String& MultiLineEdit::cachedText() const {
         // The raw text keeps what the user typed, no-break spaces included; only the line
         // breaks Qt stores as separators are read back as line feeds.
         QString raw = document()->toRawText();
-        raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+        raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+            .replace(QChar::LineSeparator, QLatin1Char('\n'));
         cache_ = fromQString(raw);
         cacheValid_ = true;
     }
@@ -57,8 +58,9 @@ void MultiLineEdit::setText(String value) {
         skipShaping_ = true;
         setFont(withShaping(font(), true));
     }
-    const bool addsPrefix = !current.empty() && value.size() > current.size() &&
-                            std::u16string_view(value).substr(value.size() - current.size()) == current;
+    const bool addsPrefix =
+        !current.empty() && value.size() > current.size() &&
+        std::u16string_view(value).substr(value.size() - current.size()) == current;
     if (addsPrefix) {
         // Only the new part is laid out; undo stays off so, as after a full write, nothing
         // can be undone.
@@ -91,17 +93,23 @@ QFont MultiLineEdit::withShaping(QFont font, bool skip) {
 
 namespace {
 
-detail::MultiLineEdit* multiLine(const detail::ControlPeer& p) { return qobject_cast<detail::MultiLineEdit*>(p.widget.data()); }
-QLineEdit* singleLine(const detail::ControlPeer& p) { return qobject_cast<QLineEdit*>(p.widget.data()); }
+detail::MultiLineEdit* multiLine(const detail::ControlPeer& p) {
+    return qobject_cast<detail::MultiLineEdit*>(p.widget.data());
+}
+QLineEdit* singleLine(const detail::ControlPeer& p) {
+    return qobject_cast<QLineEdit*>(p.widget.data());
+}
 
 QFont boxFont(const detail::ControlPeer& p) {
     const detail::MultiLineEdit* edit = multiLine(p);
-    return detail::MultiLineEdit::withShaping(detail::toQFont(p.font), edit && edit->skipsShaping());
+    return detail::MultiLineEdit::withShaping(detail::toQFont(p.font),
+                                              edit && edit->skipsShaping());
 }
 
 }  // namespace
 
-TextBox::TextBox(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+TextBox::TextBox(Form& form, Design design)
+    : Control(form, design.name), design_(std::move(design)) {}
 
 void TextBox::create(detail::Loader& loader) {
     QWidget* parent = loader.parentFor(design_.container);
@@ -133,9 +141,13 @@ void TextBox::setText(String value) {
         singleLine(peer())->setText(detail::toQString(value));
 }
 
-Color TextBox::foreColor() const { return detail::fromQColor(peer().widget->palette().color(QPalette::Active, QPalette::Text)); }
+Color TextBox::foreColor() const {
+    return detail::fromQColor(peer().widget->palette().color(QPalette::Active, QPalette::Text));
+}
 
-void TextBox::setForeColor(Color value) { detail::setForeground(peer().widget, {QPalette::Text}, value); }
+void TextBox::setForeColor(Color value) {
+    detail::setForeground(peer().widget, {QPalette::Text}, value);
+}
 
 Truth TextBox::enabled() const { return truthOf(peer().widget->isEnabled()); }
 
@@ -169,7 +181,8 @@ float TextBox::fontSize() const { return peer().font.size; }
 void TextBox::setFontSize(float points) {
     // Qt ignores sizes it cannot draw; the run time refuses them instead of silently keeping
     // the old size.
-    if (!std::isfinite(points) || points <= 0.0f || points > 2048.0f) throw Error(errors::InvalidPropertyValue);
+    if (!std::isfinite(points) || points <= 0.0f || points > 2048.0f)
+        throw Error(errors::InvalidPropertyValue);
     changeFont(peer(), [&](FontDesc& f) { f.size = points; });
 }
 

@@ -12,7 +12,7 @@ namespace forms::detail {
 // the user types, and writing a text that only adds a prefix inserts just that prefix.
 class MultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit MultiLineEdit(QWidget* parent);
 
     String text() const;
@@ -25,7 +25,7 @@ public:
     static QFont withShaping(QFont font, bool skip);
     bool skipsShaping() const { return skipShaping_; }
 
-private:
+  private:
     const String& cachedText() const;
 
     mutable String cache_;

@@ -12,7 +12,9 @@ namespace forms::testing {
 
 QWidget* formWindow(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String(name) && w->inherits("forms::detail::FormWindow")) return w;
+        if (w->isVisible() && w->objectName() == QLatin1String(name) &&
+            w->inherits("forms::detail::FormWindow"))
+            return w;
     return nullptr;
 }
 
@@ -46,12 +48,16 @@ QAction* actionNamed(const QWidget* owner, const QString& caption) {
 void typeText(QWidget* widget, const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         // A character beyond 16 bits is one key press carrying both halves of its pair.
-        const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype units =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
         const QString typed = text.mid(i, units);
         i += units - 1;
         // ASCII keys send their own key code, as a keyboard does: a space on a button clicks it.
         const char16_t c = typed[0].unicode();
-        const auto key = c > 0x20 && c < 0x7F ? static_cast<Qt::Key>(QChar(c).toUpper().unicode()) : c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+        const auto key = c > 0x20 && c < 0x7F ? static_cast<Qt::Key>(QChar(c).toUpper().unicode())
+                         : c == u' '          ? Qt::Key_Space
+                                              : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, widget, key, typed, Qt::NoModifier);
     }
 }
@@ -72,7 +78,8 @@ bool chooseMenu(QWidget* window, const QStringList& path) {
     return true;
 }
 
-bool whileModal(const std::function<void()>& action, const std::function<void(QWidget* modal)>& answer) {
+bool whileModal(const std::function<void()>& action,
+                const std::function<void(QWidget* modal)>& answer) {
     bool opened = false;
     QTimer poll;
     poll.setInterval(10);
@@ -110,7 +117,8 @@ QColor textColour(QWidget* widget) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            const int d = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+            const int d = std::abs(c.red() - background.red()) +
+                          std::abs(c.green() - background.green()) +
                           std::abs(c.blue() - background.blue());
             if (d > bestDistance) {
                 bestDistance = d;

@@ -23,7 +23,8 @@ QWidget* activeFormWindow(const char* name);
 // Starts a fresh program at its start form T, as the run time does for the executable, and
 // returns the window of the form named `window` once it is active, or nullptr.
 template <class T>
-QWidget* startProgram(std::unique_ptr<forms::Program>& program, const forms::ProgramInfo& info, const char* window) {
+QWidget* startProgram(std::unique_ptr<forms::Program>& program, const forms::ProgramInfo& info,
+                      const char* window) {
     program = std::make_unique<forms::Program>(info);
     program->start<T>();
     return activeFormWindow(window);
@@ -50,7 +51,8 @@ bool chooseMenu(QWidget* window, const QStringList& path);
 
 // Runs `action`, which is expected to open a modal dialog or message box, and hands the box
 // that opened to `answer` while it is up. Returns false when none opened.
-bool whileModal(const std::function<void()>& action, const std::function<void(QWidget* modal)>& answer);
+bool whileModal(const std::function<void()>& action,
+                const std::function<void(QWidget* modal)>& answer);
 
 // The text of the run-time error message that `action` raises (pressing its OK), or a null
 // string when none was shown.

@@ -2,8 +2,8 @@
 #include "program_icon.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QImage>
+#include <QImageReader>
 #include <QTest>
 #include <QtEndian>
 
@@ -14,10 +14,14 @@ class AssetsTest : public QObject {
         QFile f(QStringLiteral(":/assets/") + QLatin1String(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static quint16 u16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-    static quint32 u32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+    static quint16 u16(const QByteArray& b, int at) {
+        return qFromLittleEndian<quint16>(b.constData() + at);
+    }
+    static quint32 u32(const QByteArray& b, int at) {
+        return qFromLittleEndian<quint32>(b.constData() + at);
+    }
 
-private slots:
+  private slots:
     void pictureIsAnUncompressed256ColourBitmapOf320By239() {
         const QByteArray bmp = read("caps.bmp");
         QCOMPARE(bmp.size(), 77558);
@@ -49,8 +53,9 @@ private slots:
             QCOMPARE(quint8(ico[entry + 2]), quint8(expected[i].colours));
             QCOMPARE(u16(ico, entry + 6), expected[i].bits);
             const int image = static_cast<int>(u32(ico, entry + 12));
-            QCOMPARE(u32(ico, image), 40u);                                          // an uncompressed bitmap
-            QCOMPARE(static_cast<int>(u32(ico, image + 8)), 2 * expected[i].size);  // colour bitmap and mask
+            QCOMPARE(u32(ico, image), 40u);  // an uncompressed bitmap
+            QCOMPARE(static_cast<int>(u32(ico, image + 8)),
+                     2 * expected[i].size);  // colour bitmap and mask
             QCOMPARE(u16(ico, image + 14), expected[i].bits);
         }
     }
@@ -66,8 +71,10 @@ private slots:
             byQt << reader.read().convertToFormat(QImage::Format_ARGB32);
         }
         QCOMPARE(byQt.size(), 3);
-        QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), byQt[1]);
-        QCOMPARE(icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32), byQt[2]);
+        QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 byQt[1]);
+        QCOMPARE(icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 byQt[2]);
     }
 };
 

@@ -16,7 +16,8 @@ TEST(Units, TwipsRoundToTheNearestPixel) {
     const struct {
         Twips twips;
         int pixels;
-    } cases[] = {{0, 0}, {7, 0}, {8, 1}, {15, 1}, {120, 8}, {2448, 163}, {4332, 289}, {-8, -1}, {-7, 0}};
+    } cases[] = {{0, 0},      {7, 0},      {8, 1},   {15, 1}, {120, 8},
+                 {2448, 163}, {4332, 289}, {-8, -1}, {-7, 0}};
     for (const auto& c : cases) EXPECT_EQ(core::pixels(c.twips), c.pixels) << c.twips;
 }
 
@@ -46,8 +47,9 @@ TEST(Truth, TrueIsMinusOneAndAnyNonZeroReadsTrue) {
 
 TEST(TextOrder, OneAlphabeticalOrderWhateverTheLocale) {
     const std::vector<std::pair<String, String>> before{
-        {u"BARI", u"BRINDISI"}, {u"banana", u"Mela"}, {u"Mela", u"mela"}, {u"MATERA", u"MATERAS"},
-        {u"", u"A"},           {u"a\u00e0", u"Z"},   {u"zz", u"\u00e0"}};
+        {u"BARI", u"BRINDISI"},  {u"banana", u"Mela"}, {u"Mela", u"mela"},
+        {u"MATERA", u"MATERAS"}, {u"", u"A"},          {u"a\u00e0", u"Z"},
+        {u"zz", u"\u00e0"}};
     for (const auto& [a, b] : before) {
         EXPECT_TRUE(core::alphabeticallyBefore(a, b));
         EXPECT_FALSE(core::alphabeticallyBefore(b, a));
@@ -58,17 +60,20 @@ TEST(TextOrder, OneAlphabeticalOrderWhateverTheLocale) {
 TEST(TextOrder, SortedPositionPutsEqualItemsAfterTheOnesThere) {
     std::vector<String> items;
     for (const char16_t* s : {u"FOGGIA", u"BARI", u"TARANTO", u"BARI", u"LECCE"})
-        items.insert(items.begin() + static_cast<std::ptrdiff_t>(core::sortedPosition(items, s)), s);
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(core::sortedPosition(items, s)),
+                     s);
     EXPECT_EQ(items, (std::vector<String>{u"BARI", u"BARI", u"FOGGIA", u"LECCE", u"TARANTO"}));
 }
 
 TEST(Messages, TheStandardErrorMessageInEachLanguage) {
-    EXPECT_EQ(core::errorMessage(Error(errors::TypeMismatch), Language::Default), u"Run-time error '13':\n\nType mismatch");
+    EXPECT_EQ(core::errorMessage(Error(errors::TypeMismatch), Language::Default),
+              u"Run-time error '13':\n\nType mismatch");
     EXPECT_EQ(core::errorMessage(Error(errors::CannotCreateObject), Language::Italian),
               u"Errore di run-time '429':\n\nImpossibile creare l'oggetto");
     EXPECT_EQ(Error(errors::CannotCreateObject, u"CommonDialog").description(Language::Default),
               u"Cannot create object: CommonDialog");
-    EXPECT_EQ(core::errorDescription(9999, Language::Default), u"Application-defined or object-defined error");
+    EXPECT_EQ(core::errorDescription(9999, Language::Default),
+              u"Application-defined or object-defined error");
     EXPECT_STRNE(core::noDisplayLine(Language::Default), core::noDisplayLine(Language::Italian));
 }
 
@@ -84,10 +89,12 @@ TEST(IconFile, TheProgramIconsThreeImagesWithTheirMasks) {
         EXPECT_EQ(images[i].bitsPerPixel, expected[i][1]);
         EXPECT_EQ(images[i].pixels.front(), 0u) << "the corner is masked out";
     }
-    for (std::uint32_t p : images[0].pixels) EXPECT_TRUE(p == 0u || p == 0xFF000000u || p == 0xFFFFFFFFu) << std::hex << p;
+    for (std::uint32_t p : images[0].pixels)
+        EXPECT_TRUE(p == 0u || p == 0xFF000000u || p == 0xFFFFFFFFu) << std::hex << p;
 }
 
 TEST(IconFile, DataThatIsNoIconGivesNoImages) {
-    for (const std::string& bad : {std::string(), std::string("BM\x36\0\0\0", 6), std::string("\0\0\1\0\1\0", 6)})
+    for (const std::string& bad :
+         {std::string(), std::string("BM\x36\0\0\0", 6), std::string("\0\0\1\0\1\0", 6)})
         EXPECT_TRUE(core::readIconFile(bad).empty());
 }

@@ -7,13 +7,13 @@
 #include "translations.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
 #include <QTranslator>
 
@@ -29,27 +29,37 @@ struct DialogDesign {
 };
 
 class DialogForm : public forms::Form {
-public:
+  public:
     DialogForm()
-        : Form({.name = "DialogForm", .caption = u"dialog", .clientWidth = 3000, .clientHeight = 2000,
+        : Form({.name = "DialogForm",
+                .caption = u"dialog",
+                .clientWidth = 3000,
+                .clientHeight = 2000,
                 .font = {.face = u"Sans Serif", .size = 12, .bold = true}}) {}
 
-    forms::ObjectControl CommonDialog1{*this, {.name = "CommonDialog1", .className = DialogDesign::className,
-                                               .savedState = DialogDesign::savedState}};
+    forms::ObjectControl CommonDialog1{*this,
+                                       {.name = "CommonDialog1",
+                                        .className = DialogDesign::className,
+                                        .savedState = DialogDesign::savedState}};
 };
 
 // A start window whose button shows DialogForm, as greetwin's launcher shows its greeting window.
 class OpenerForm : public forms::Form {
-public:
-    OpenerForm() : Form({.name = "OpenerForm", .caption = u"opener", .clientWidth = 3000, .clientHeight = 2000}) {
+  public:
+    OpenerForm()
+        : Form({.name = "OpenerForm",
+                .caption = u"opener",
+                .clientWidth = 3000,
+                .clientHeight = 2000}) {
         Command1.Click = [] { forms::instance<DialogForm>().Show(); };
     }
-    forms::CommandButton Command1{*this, {.name = "Command1", .caption = u"Open", .width = 1500, .height = 500}};
+    forms::CommandButton Command1{
+        *this, {.name = "Command1", .caption = u"Open", .width = 1500, .height = 500}};
 };
 
 // Records what the control asked and answers with the scripted choice.
 class ScriptedDialogs : public forms::detail::DialogPresenter {
-public:
+  public:
     std::optional<QColor> color;
     std::optional<QFont> font;
     QColor shownColor;
@@ -102,7 +112,7 @@ class DialogControlTest : public QObject {
         return forms::instance<DialogForm>();
     }
 
-private slots:
+  private slots:
     void cleanup() {
         forms::detail::setDialogPresenter(nullptr);
         DialogDesign::className = u"CommonDialog";
@@ -120,11 +130,22 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("savedState");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown class") << "NoSuchDialog" << "" << "dialogs|Run-time error '429':\n\nCannot create object: NoSuchDialog";
-        QTest::newRow("class names are exact") << "commondialog" << "" << "dialogs|Run-time error '429':\n\nCannot create object: commondialog";
-        QTest::newRow("unknown saved value") << "CommonDialog" << "FontSiz=8"
-                                             << "dialogs|Run-time error '380':\n\nInvalid property value: saved state \"FontSiz\"";
-        QTest::newRow("saved value of the wrong type") << "CommonDialog" << "FontSize=big" << "dialogs|Run-time error '13':\n\nType mismatch";
+        QTest::newRow("unknown class")
+            << "NoSuchDialog"
+            << ""
+            << "dialogs|Run-time error '429':\n\nCannot create object: NoSuchDialog";
+        QTest::newRow("class names are exact")
+            << "commondialog"
+            << ""
+            << "dialogs|Run-time error '429':\n\nCannot create object: commondialog";
+        QTest::newRow("unknown saved value")
+            << "CommonDialog"
+            << "FontSiz=8"
+            << "dialogs|Run-time error '380':\n\nInvalid property value: saved state \"FontSiz\"";
+        QTest::newRow("saved value of the wrong type")
+            << "CommonDialog"
+            << "FontSize=big"
+            << "dialogs|Run-time error '13':\n\nType mismatch";
     }
     void aClassThatCannotBeCreatedStopsTheWindowAndTheProgram() {
         QFETCH(QString, className);
@@ -161,11 +182,16 @@ private slots:
         form.CommonDialog1.put(dlg::FontBold, forms::Variant(1));
         QCOMPARE(form.CommonDialog1.get(dlg::FontBold), forms::Variant(forms::True));
         QCOMPARE(errorOf([&] { form.CommonDialog1.get(99); }), forms::errors::MemberNotFound);
-        QCOMPARE(errorOf([&] { form.CommonDialog1.get(dlg::ShowColor); }), forms::errors::MemberNotFound);
-        QCOMPARE(errorOf([&] { form.CommonDialog1.call(dlg::Flags); }), forms::errors::MemberNotFound);
-        QCOMPARE(errorOf([&] { form.CommonDialog1.call(dlg::ShowColor, {forms::Variant(1)}); }), forms::errors::WrongArgumentCount);
-        QCOMPARE(errorOf([&] { form.CommonDialog1.put(dlg::Flags, forms::Variant(u"one")); }), forms::errors::TypeMismatch);
-        QCOMPARE(errorOf([&] { form.CommonDialog1.put(dlg::Flags, forms::Variant(1e10)); }), forms::errors::Overflow);
+        QCOMPARE(errorOf([&] { form.CommonDialog1.get(dlg::ShowColor); }),
+                 forms::errors::MemberNotFound);
+        QCOMPARE(errorOf([&] { form.CommonDialog1.call(dlg::Flags); }),
+                 forms::errors::MemberNotFound);
+        QCOMPARE(errorOf([&] { form.CommonDialog1.call(dlg::ShowColor, {forms::Variant(1)}); }),
+                 forms::errors::WrongArgumentCount);
+        QCOMPARE(errorOf([&] { form.CommonDialog1.put(dlg::Flags, forms::Variant(u"one")); }),
+                 forms::errors::TypeMismatch);
+        QCOMPARE(errorOf([&] { form.CommonDialog1.put(dlg::Flags, forms::Variant(1e10)); }),
+                 forms::errors::Overflow);
     }
 
     void colourDialogOpensOnItsColourWithFlagOne_data() {
@@ -214,7 +240,8 @@ private slots:
         QCOMPARE(form.CommonDialog1.get(dlg::FontBold), forms::Variant(forms::True));
         QCOMPARE(form.CommonDialog1.get(dlg::FontItalic), forms::Variant(forms::False));
         QCOMPARE(form.CommonDialog1.get(dlg::FontSize), forms::Variant(20.0f));
-        QCOMPARE(form.CommonDialog1.get(dlg::FontUnderline), forms::Variant(forms::truthOf(effects)));
+        QCOMPARE(form.CommonDialog1.get(dlg::FontUnderline),
+                 forms::Variant(forms::truthOf(effects)));
         script.font.reset();
         form.CommonDialog1.call(dlg::ShowFont);
         QCOMPARE(form.CommonDialog1.get(dlg::FontSize), forms::Variant(20.0f));
@@ -233,21 +260,25 @@ private slots:
         form.CommonDialog1.put(dlg::Flags, 1);
         form.CommonDialog1.put(dlg::Color, 0x000000FF);
         QColor opensOn;
-        const bool opened = whileModal([&] { form.CommonDialog1.call(dlg::ShowColor); }, [&](QWidget* modal) {
-            auto* dialog = qobject_cast<QColorDialog*>(modal);
-            QVERIFY(dialog);
-            QVERIFY(dialog->testOption(QColorDialog::DontUseNativeDialog));
-            QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
-            opensOn = dialog->currentColor();
-            QLineEdit* html = nullptr;
-            for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
-                if (e->text().startsWith(QLatin1Char('#'))) html = e;
-            QVERIFY(html);
-            html->selectAll();
-            QTest::keyClicks(html, QStringLiteral("#0080ff"));
-            QTest::keyClick(html, Qt::Key_Tab);
-            QTest::mouseClick(dialogButton(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
-        });
+        const bool opened = whileModal(
+            [&] { form.CommonDialog1.call(dlg::ShowColor); },
+            [&](QWidget* modal) {
+                auto* dialog = qobject_cast<QColorDialog*>(modal);
+                QVERIFY(dialog);
+                QVERIFY(dialog->testOption(QColorDialog::DontUseNativeDialog));
+                QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+                opensOn = dialog->currentColor();
+                QLineEdit* html = nullptr;
+                for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+                    if (e->text().startsWith(QLatin1Char('#'))) html = e;
+                QVERIFY(html);
+                html->selectAll();
+                QTest::keyClicks(html, QStringLiteral("#0080ff"));
+                QTest::keyClick(html, Qt::Key_Tab);
+                QTest::mouseClick(
+                    dialogButton(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                    Qt::LeftButton);
+            });
         QVERIFY(opened);
         QCOMPARE(opensOn, QColor(Qt::red));
         QCOMPARE(form.CommonDialog1.get(dlg::Color).toInt32(), color);
@@ -260,7 +291,8 @@ private slots:
         for (bool italian : {false, true})
             for (int style = 0; style < 4; ++style) {
                 const bool bold = style & 1, italic = style & 2;
-                QTest::addRow("%s %s%s", italian ? "Italian" : "English", bold ? "bold" : "regular", italic ? " italic" : "")
+                QTest::addRow("%s %s%s", italian ? "Italian" : "English", bold ? "bold" : "regular",
+                              italic ? " italic" : "")
                     << italian << bold << italic;
             }
     }
@@ -279,16 +311,19 @@ private slots:
         form.CommonDialog1.put(dlg::FontSize, 14);
         QString cancelText;
         bool effectsShown = true;
-        const bool opened = whileModal([&] { form.CommonDialog1.call(dlg::ShowFont); }, [&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFontDialog*>(modal);
-            QVERIFY(dialog);
-            QVERIFY(dialog->testOption(QFontDialog::DontUseNativeDialog));
-            QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
-            effectsShown = false;
-            for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) effectsShown |= box->isVisible();
-            cancelText = dialogButton(dialog, QDialogButtonBox::Cancel)->text();
-            QTest::mouseClick(dialogButton(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
-        });
+        const bool opened = whileModal(
+            [&] { form.CommonDialog1.call(dlg::ShowFont); },
+            [&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFontDialog*>(modal);
+                QVERIFY(dialog);
+                QVERIFY(dialog->testOption(QFontDialog::DontUseNativeDialog));
+                QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+                effectsShown = false;
+                for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+                    effectsShown |= box->isVisible();
+                cancelText = dialogButton(dialog, QDialogButtonBox::Cancel)->text();
+                QTest::mouseClick(dialogButton(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+            });
         QVERIFY(opened);
         QVERIFY(!effectsShown);
         QCOMPARE(cancelText, italian ? QStringLiteral("Annulla") : QStringLiteral("Cancel"));
@@ -300,15 +335,17 @@ private slots:
     void realFontDialogTakesATypedSize() {
         DialogForm& form = open();
         form.CommonDialog1.put(dlg::Flags, 1);
-        const bool opened = whileModal([&] { form.CommonDialog1.call(dlg::ShowFont); }, [&](QWidget* modal) {
-            QLineEdit* size = nullptr;
-            for (QLineEdit* e : modal->findChildren<QLineEdit*>())
-                if (e->text() == QLatin1String("8")) size = e;
-            QVERIFY(size);
-            size->selectAll();
-            QTest::keyClicks(size, QStringLiteral("20"));
-            QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok), Qt::LeftButton);
-        });
+        const bool opened = whileModal(
+            [&] { form.CommonDialog1.call(dlg::ShowFont); },
+            [&](QWidget* modal) {
+                QLineEdit* size = nullptr;
+                for (QLineEdit* e : modal->findChildren<QLineEdit*>())
+                    if (e->text() == QLatin1String("8")) size = e;
+                QVERIFY(size);
+                size->selectAll();
+                QTest::keyClicks(size, QStringLiteral("20"));
+                QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok), Qt::LeftButton);
+            });
         QVERIFY(opened);
         QCOMPARE(form.CommonDialog1.get(dlg::FontSize), forms::Variant(20.0f));
     }

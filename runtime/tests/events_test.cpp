@@ -20,7 +20,7 @@ class EventsTest : public SamplerFixture {
         }
     }
 
-private slots:
+  private slots:
     void init() { open(); }
     void cleanup() { close(); }
 
@@ -70,8 +70,10 @@ private slots:
     void theWholeBoxOfAnOptionOrCheckBoxAnswersAClick() {
         auto* option = get<QRadioButton>("Option2");
         auto* check = get<QCheckBox>("Check1");
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 3, option->height() / 2));
-        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(check->width() - 3, check->height() / 2));
+        QTest::mouseClick(option, Qt::LeftButton, {},
+                          QPoint(option->width() - 3, option->height() / 2));
+        QTest::mouseClick(check, Qt::LeftButton, {},
+                          QPoint(check->width() - 3, check->height() / 2));
         QVERIFY(option->isChecked());
         QCOMPARE(check->checkState(), Qt::Checked);
         QCOMPARE(log(), QStringLiteral("Option2;Check1=1;"));
@@ -81,7 +83,8 @@ private slots:
         auto* one = get<QRadioButton>("Option1");
         QTest::mouseClick(one, Qt::LeftButton);
         QCOMPARE(log(), QStringLiteral("Option1;"));
-        QTest::mouseClick(get<QPushButton>("cmdAzione"), Qt::LeftButton);  // writes Option1.Value = False
+        QTest::mouseClick(get<QPushButton>("cmdAzione"),
+                          Qt::LeftButton);  // writes Option1.Value = False
         QVERIFY(!one->isChecked());
         QVERIFY(!get<QRadioButton>("Option2")->isChecked());
         QCOMPARE(log(), QStringLiteral("Option1;diverso;"));
@@ -111,7 +114,8 @@ private slots:
         }
         // Qt's Tab enters a group of options once; the label, frame and disabled button are
         // passed over; the multi-line box gives Tab on instead of taking it.
-        QCOMPARE(visited, (QStringList{"Option1", "Check1", "Check2", "Text1", "Text2", "cmdAzione", "cmdFine", "cmdErrore", "cmdChiudi"}));
+        QCOMPARE(visited, (QStringList{"Option1", "Check1", "Check2", "Text1", "Text2", "cmdAzione",
+                                       "cmdFine", "cmdErrore", "cmdChiudi"}));
     }
 
     void aLabelsAccessKeyFocusesTheNextControlInTheKeyboardOrder() {

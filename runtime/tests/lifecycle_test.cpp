@@ -9,7 +9,7 @@ Q_DECLARE_METATYPE(forms::Language)
 class LifecycleTest : public SamplerFixture {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup() { close(); }
 
     void loadRunsOncePerLoadingBeforeTheFirstShow() {
@@ -65,16 +65,21 @@ private slots:
     void aFailingOperationShowsTheErrorMessageAndEndsTheProgram_data() {
         QTest::addColumn<forms::Language>("language");
         QTest::addColumn<QString>("message");
-        QTest::newRow("default") << forms::Language::Default << "sampler|Run-time error '380':\n\nInvalid property value";
-        QTest::newRow("Italian") << forms::Language::Italian
-                                 << QString::fromUtf8("sampler|Errore di run-time '380':\n\nValore della proprietà non valido");
+        QTest::newRow("default") << forms::Language::Default
+                                 << "sampler|Run-time error '380':\n\nInvalid property value";
+        QTest::newRow("Italian")
+            << forms::Language::Italian
+            << QString::fromUtf8(
+                   "sampler|Errore di run-time '380':\n\nValore della proprietà non valido");
     }
     void aFailingOperationShowsTheErrorMessageAndEndsTheProgram() {
         QFETCH(forms::Language, language);
         QFETCH(QString, message);
         open(language);
         auto* failing = get<QPushButton>("cmdErrore");
-        QCOMPARE(forms::testing::errorMessageOf([&] { QTest::mouseClick(failing, Qt::LeftButton); }), message);
+        QCOMPARE(
+            forms::testing::errorMessageOf([&] { QTest::mouseClick(failing, Qt::LeftButton); }),
+            message);
         QVERIFY(program->ended());
         QCOMPARE(program->exitCode(), 1);
         QVERIFY(forms::testing::visibleForms().isEmpty());

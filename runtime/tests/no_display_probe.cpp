@@ -6,5 +6,8 @@
 
 int main(int argc, char** argv) {
     const bool italian = argc > 1 && std::strcmp(argv[1], "it") == 0;
-    return forms::run<sampler::Sampler>(argc, argv, {.title = u"sampler", .language = italian ? forms::Language::Italian : forms::Language::Default});
+    return forms::run<sampler::Sampler>(
+        argc, argv,
+        {.title = u"sampler",
+         .language = italian ? forms::Language::Italian : forms::Language::Default});
 }

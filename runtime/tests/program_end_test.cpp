@@ -12,11 +12,19 @@ using namespace forms::testing;
 namespace {
 
 class Failing : public forms::Form {
-public:
-    Failing() : Form({.name = "Failing", .caption = u"Prova", .clientWidth = 3000, .clientHeight = 1500}) {
+  public:
+    Failing()
+        : Form(
+              {.name = "Failing", .caption = u"Prova", .clientWidth = 3000, .clientHeight = 1500}) {
         Command1.Click = [] { throw forms::Error(forms::errors::InvalidPropertyValue); };
     }
-    forms::CommandButton Command1{*this, {.name = "Command1", .caption = u"Prova", .left = 120, .top = 120, .width = 1815, .height = 660}};
+    forms::CommandButton Command1{*this,
+                                  {.name = "Command1",
+                                   .caption = u"Prova",
+                                   .left = 120,
+                                   .top = 120,
+                                   .width = 1815,
+                                   .height = 660}};
 };
 
 }  // namespace
@@ -24,7 +32,7 @@ public:
 class ProgramEndTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void errorMessageOfEachProgramInTurnWaitsForOk() {
         for (int round = 0; round < 3; ++round) {
             forms::Program program({.title = u"prova"});

@@ -11,12 +11,13 @@
 class SamplerFixture : public QObject {
     Q_OBJECT
 
-protected:
+  protected:
     std::unique_ptr<forms::Program> program;
     QWidget* window = nullptr;
 
     void open(forms::Language language = forms::Language::Default) {
-        window = forms::testing::startProgram<sampler::Sampler>(program, {.title = u"sampler", .language = language}, "Sampler");
+        window = forms::testing::startProgram<sampler::Sampler>(
+            program, {.title = u"sampler", .language = language}, "Sampler");
         QVERIFY(window);
     }
     void close() {

@@ -7,13 +7,13 @@
 namespace sampler {
 
 class Sampler : public forms::Form {
-public:
+  public:
     Sampler();
 
     // How many times a Sampler has been loaded since the test binary started.
     static inline int loads = 0;
 
-private:
+  private:
     void log(const forms::String& entry) { Log.Caption = Log.Caption + entry + u";"; }
 
     // clang-format off

@@ -20,21 +20,28 @@ class ValuesTest : public SamplerFixture {
         return all;
     }
 
-private slots:
+  private slots:
     void init() { open(); }
     void cleanup() { close(); }
 
     void textsAreEqualOnlyUnitForUnit_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("same") << "PUGLIA" << "uguale;";
-        QTest::newRow("lower case") << "puglia" << "diverso;";
-        QTest::newRow("mixed case") << "Puglia" << "diverso;";
-        QTest::newRow("leading blank") << " PUGLIA" << "diverso;";
-        QTest::newRow("trailing blank") << "PUGLIA " << "diverso;";
+        QTest::newRow("same") << "PUGLIA"
+                              << "uguale;";
+        QTest::newRow("lower case") << "puglia"
+                                    << "diverso;";
+        QTest::newRow("mixed case") << "Puglia"
+                                    << "diverso;";
+        QTest::newRow("leading blank") << " PUGLIA"
+                                       << "diverso;";
+        QTest::newRow("trailing blank") << "PUGLIA "
+                                        << "diverso;";
         QTest::newRow("accented") << QString::fromUtf8("PUGLIÀ") << "diverso;";
-        QTest::newRow("prefix") << "PUGL" << "diverso;";
-        QTest::newRow("empty") << "" << "diverso;";
+        QTest::newRow("prefix") << "PUGL"
+                                << "diverso;";
+        QTest::newRow("empty") << ""
+                               << "diverso;";
     }
     void textsAreEqualOnlyUnitForUnit() {
         QFETCH(QString, typed);
@@ -46,7 +53,8 @@ private slots:
 
     void sortedItemsFollowOneAlphabeticalOrder() {
         // Added as pera, Mela, banana, Zucca, mela: case is ignored, ties keep the order added.
-        QCOMPARE(items(get<QComboBox>("Combo1")), (QStringList{"banana", "Mela", "mela", "pera", "Zucca"}));
+        QCOMPARE(items(get<QComboBox>("Combo1")),
+                 (QStringList{"banana", "Mela", "mela", "pera", "Zucca"}));
         auto* list = get<QListWidget>("List1");
         auto* text = get<QLineEdit>("Text1");
         for (const char* item : {"TARANTO", "BARI", "lecce", "FOGGIA", "BRINDISI"}) {
@@ -73,13 +81,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("presses");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty box") << "" << "Ada" << 1 << "Ciao Ada";
-        QTest::newRow("typed text stays after") << "mondo" << "Ada" << 1 << "Ciao Adamondo";
-        QTest::newRow("newest first") << "" << "Ada" << 3 << "Ciao AdaCiao AdaCiao Ada";
-        QTest::newRow("empty name") << "x" << "" << 2 << "Ciao Ciao x";
-        QTest::newRow("no-break space kept") << QString::fromUtf8("a\u00a0b") << "Ada" << 1 << QString::fromUtf8("Ciao Adaa\u00a0b");
-        QTest::newRow("non-ASCII") << QString::fromUtf8("città") << QString::fromUtf8("Zoë 東😀") << 1
-                                   << QString::fromUtf8("Ciao Zoë 東😀città");
+        QTest::newRow("empty box") << ""
+                                   << "Ada" << 1 << "Ciao Ada";
+        QTest::newRow("typed text stays after") << "mondo"
+                                                << "Ada" << 1 << "Ciao Adamondo";
+        QTest::newRow("newest first") << ""
+                                      << "Ada" << 3 << "Ciao AdaCiao AdaCiao Ada";
+        QTest::newRow("empty name") << "x"
+                                    << "" << 2 << "Ciao Ciao x";
+        QTest::newRow("no-break space kept")
+            << QString::fromUtf8("a\u00a0b") << "Ada" << 1 << QString::fromUtf8("Ciao Adaa\u00a0b");
+        QTest::newRow("non-ASCII") << QString::fromUtf8("città") << QString::fromUtf8("Zoë 東😀")
+                                   << 1 << QString::fromUtf8("Ciao Zoë 東😀città");
     }
     void multiLineTextKeepsWhatTheUserTypedAndWhatWasWritten() {
         QFETCH(QString, typedBefore);
@@ -91,7 +104,8 @@ private slots:
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         forms::testing::typeText(box, typedBefore);
         forms::testing::typeText(get<QLineEdit>("Text1"), name);
-        for (int i = 0; i < presses; ++i) QTest::mouseClick(get<QPushButton>("cmdSaluta"), Qt::LeftButton);
+        for (int i = 0; i < presses; ++i)
+            QTest::mouseClick(get<QPushButton>("cmdSaluta"), Qt::LeftButton);
         QCOMPARE(box->document()->toRawText(), shown);
         QVERIFY(!box->document()->isUndoAvailable());
         // Typing after a write is read by the next one.
@@ -119,7 +133,8 @@ private slots:
         text->setText("testo");
         QTest::mouseClick(get<QPushButton>("cmdColora"), Qt::LeftButton);
         QCOMPARE(log(), QStringLiteral("BUON GIORNO"));
-        QCOMPARE(get<QLabel>("Log")->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(get<QLabel>("Log")->palette().color(QPalette::Active, QPalette::WindowText),
+                 QColor(0, 255, 0));
         QCOMPARE(forms::testing::textColour(get<QLabel>("Log")), QColor(0, 255, 0));
         QCOMPARE(text->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
         // Disabled: greyed, no typing, no focus, no clicks.
@@ -135,7 +150,9 @@ private slots:
     }
 
     void designColoursAreShown() {
-        QCOMPARE(get<QRadioButton>("Option1")->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(
+            get<QRadioButton>("Option1")->palette().color(QPalette::Active, QPalette::WindowText),
+            QColor(255, 0, 0));
         QCOMPARE(get<QGroupBox>("Frame1")->palette().color(QPalette::Window), QColor(Qt::white));
         // A graphical button is painted in its back colour, and visibly otherwise when disabled.
         const QImage face = get<QPushButton>("cmdAzione")->grab().toImage();

@@ -12,7 +12,8 @@ using forms::testing::control;
 using forms::testing::formWindow;
 
 static const SceneRegistration capitalsScenes{{
-    {"capitals-puglia", "capitals' window listing PUGLIA's capitals",
+    {"capitals-puglia",
+     "capitals' window listing PUGLIA's capitals",
      {.title = u"capitals", .language = forms::Language::Italian},
      [](forms::Program& p) {
          p.start<capitals::Form1>();

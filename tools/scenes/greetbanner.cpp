@@ -1,6 +1,6 @@
 // greetbanner's scenes for the snapshot tool.
-#include "greetbanner/form1.h"
 #include "forms_test.h"
+#include "greetbanner/form1.h"
 #include "scenes.h"
 
 #include <QPushButton>
@@ -11,7 +11,9 @@ using forms::testing::control;
 using forms::testing::formWindow;
 
 static const SceneRegistration greetbannerScenes{{
-    {"greetbanner", "greetbanner's window showing the greeting in green", {.title = u"greetbanner"},
+    {"greetbanner",
+     "greetbanner's window showing the greeting in green",
+     {.title = u"greetbanner"},
      [](forms::Program& p) {
          p.start<greetbanner::Form1>();
          QWidget* window = formWindow("Form1");
@@ -22,7 +24,9 @@ static const SceneRegistration greetbannerScenes{{
          QTest::mouseClick(visualizza, Qt::LeftButton);
          return window;
      }},
-    {"greetbanner-start", "greetbanner's window as it opens", {.title = u"greetbanner"},
+    {"greetbanner-start",
+     "greetbanner's window as it opens",
+     {.title = u"greetbanner"},
      [](forms::Program& p) {
          p.start<greetbanner::Form1>();
          return formWindow("Form1");

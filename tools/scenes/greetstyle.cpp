@@ -11,12 +11,16 @@ using forms::testing::formWindow;
 using forms::testing::typeText;
 
 static const SceneRegistration greetstyleScenes{{
-    {"greetstyle-open", "greetstyle's window as it opens", {.title = u"greetstyle"},
+    {"greetstyle-open",
+     "greetstyle's window as it opens",
+     {.title = u"greetstyle"},
      [](forms::Program& p) {
          p.start<greetstyle::Form1>();
          return formWindow("Form1");
      }},
-    {"greetstyle-red-bold", "greetstyle after a red, bold greeting", {.title = u"greetstyle"},
+    {"greetstyle-red-bold",
+     "greetstyle after a red, bold greeting",
+     {.title = u"greetstyle"},
      [](forms::Program& p) {
          p.start<greetstyle::Form1>();
          QWidget* window = formWindow("Form1");

@@ -1,7 +1,7 @@
 // greetwin's scenes for the snapshot tool.
 #include "dialog_presenter.h"
-#include "greetwin/form1.h"
 #include "forms_test.h"
+#include "greetwin/form1.h"
 #include "scenes.h"
 
 #include <QAbstractButton>
@@ -16,8 +16,10 @@ namespace {
 
 // The dialogs answer as a user who picks dark red, then bold italic 14 pt.
 class Choices : public forms::detail::DialogPresenter {
-public:
-    std::optional<QColor> chooseColor(const QColor&, QWidget*) override { return QColor(0xB0, 0x10, 0x30); }
+  public:
+    std::optional<QColor> chooseColor(const QColor&, QWidget*) override {
+        return QColor(0xB0, 0x10, 0x30);
+    }
     std::optional<QFont> chooseFont(const QFont& initial, bool, QWidget*) override {
         QFont f(initial);
         f.setBold(true);
@@ -47,17 +49,23 @@ QWidget* greetingAfterTwoGreetings(forms::Program& p) {
 }  // namespace
 
 static const SceneRegistration greetwinScenes{{
-    {"greetwin-launcher", "greetwin's launcher window as it opens", {.title = u"greetwin"},
+    {"greetwin-launcher",
+     "greetwin's launcher window as it opens",
+     {.title = u"greetwin"},
      [](forms::Program& p) {
          p.start<greetwin::Form1>();
          return formWindow("Form1");
      }},
-    {"greetwin-opened", "greetwin's greeting window as it opens", {.title = u"greetwin"},
+    {"greetwin-opened",
+     "greetwin's greeting window as it opens",
+     {.title = u"greetwin"},
      [](forms::Program& p) {
          p.start<greetwin::Form1>();
          chooseMenu(formWindow("Form1"), {"Visualizza Form", "Form1"});
          return formWindow("Form2");
      }},
-    {"greetwin-greeting", "greetwin's greeting window after two greetings, the second in dark red bold italic 14 pt",
-     {.title = u"greetwin"}, greetingAfterTwoGreetings},
+    {"greetwin-greeting",
+     "greetwin's greeting window after two greetings, the second in dark red bold italic 14 pt",
+     {.title = u"greetwin"},
+     greetingAfterTwoGreetings},
 }};

@@ -6,13 +6,13 @@
 
 namespace forms::common_dialog {
 
-inline constexpr DispId Color = 6;          // the colour, 0x00BBGGRR
-inline constexpr DispId Flags = 7;          // a 4-byte integer of the flags below
-inline constexpr DispId FontBold = 9;       // truth values
+inline constexpr DispId Color = 6;     // the colour, 0x00BBGGRR
+inline constexpr DispId Flags = 7;     // a 4-byte integer of the flags below
+inline constexpr DispId FontBold = 9;  // truth values
 inline constexpr DispId FontItalic = 10;
 inline constexpr DispId FontUnderline = 12;
-inline constexpr DispId FontSize = 25;      // points, a 4-byte float
-inline constexpr DispId ShowColor = 32;     // methods without arguments
+inline constexpr DispId FontSize = 25;   // points, a 4-byte float
+inline constexpr DispId ShowColor = 32;  // methods without arguments
 inline constexpr DispId ShowFont = 33;
 
 // Flags. The one value 1 asks two things at once: the colour dialog opens on Color, and the

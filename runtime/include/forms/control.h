@@ -21,20 +21,20 @@ using OptionalColor = std::optional<Color>;
 using OptionalFont = std::optional<FontDesc>;
 
 class Control {
-public:
+  public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control();
 
     const char* name() const { return name_; }
 
-protected:
+  protected:
     // Registers the control with its form; its widget is made when the form loads.
     Control(Form& form, const char* name);
 
     detail::ControlPeer& peer() const;
 
-private:
+  private:
     friend class detail::Loader;
     virtual void create(detail::Loader& loader) = 0;
 

@@ -11,7 +11,7 @@ namespace forms {
 
 // A command button. `style` 1 makes it graphical: its face is painted in `backColor`.
 class CommandButton : public Control {
-public:
+  public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
@@ -27,25 +27,27 @@ public:
     };
     CommandButton(Form& form, Design design);
 
-private:
+  private:
     String caption() const;
     void setCaption(String value);
     Truth enabled() const;
     void setEnabled(Truth value);
 
-public:
-    Property<CommandButton, String, &CommandButton::caption, &CommandButton::setCaption> Caption{this};
-    Property<CommandButton, Truth, &CommandButton::enabled, &CommandButton::setEnabled> Enabled{this};
+  public:
+    Property<CommandButton, String, &CommandButton::caption, &CommandButton::setCaption> Caption{
+        this};
+    Property<CommandButton, Truth, &CommandButton::enabled, &CommandButton::setEnabled> Enabled{
+        this};
     Event Click;
 
-private:
+  private:
     void create(detail::Loader& loader) override;
     Design design_;
 };
 
 // A text box: one line, or `multiLine`, wrapping its text at its width.
 class TextBox : public Control {
-public:
+  public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
@@ -61,7 +63,7 @@ public:
     };
     TextBox(Form& form, Design design);
 
-private:
+  private:
     String text() const;
     void setText(String value);
     Color foreColor() const;
@@ -79,11 +81,12 @@ private:
     String fontName() const;
     void setFontName(String face);
 
-public:
+  public:
     // The box's font, as an object whose members write the same flags as FontBold and the rest.
     class FontObject {
-    public:
-        explicit FontObject(TextBox* box) : Bold(box), Italic(box), Underline(box), Size(box), Name(box) {}
+      public:
+        explicit FontObject(TextBox* box)
+            : Bold(box), Italic(box), Underline(box), Size(box), Name(box) {}
         Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> Bold;
         Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> Italic;
         Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> Underline;
@@ -96,18 +99,19 @@ public:
     Property<TextBox, Truth, &TextBox::enabled, &TextBox::setEnabled> Enabled{this};
     Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> FontBold{this};
     Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> FontItalic{this};
-    Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> FontUnderline{this};
+    Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> FontUnderline{
+        this};
     Property<TextBox, float, &TextBox::fontSize, &TextBox::setFontSize> FontSize{this};
     FontObject Font{this};
 
-private:
+  private:
     void create(detail::Loader& loader) override;
     Design design_;
 };
 
 // A label. `alignment` 0 left, 1 right, 2 centred; `borderStyle` 1 draws a single line around it.
 class Label : public Control {
-public:
+  public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
@@ -123,24 +127,24 @@ public:
     };
     Label(Form& form, Design design);
 
-private:
+  private:
     String caption() const;
     void setCaption(String value);
     Color foreColor() const;
     void setForeColor(Color value);
 
-public:
+  public:
     Property<Label, String, &Label::caption, &Label::setCaption> Caption{this};
     Property<Label, Color, &Label::foreColor, &Label::setForeColor> ForeColor{this};
 
-private:
+  private:
     void create(detail::Loader& loader) override;
     Design design_;
 };
 
 // A frame: a captioned box that contains other controls; its option buttons form one group.
 class Frame : public Control {
-public:
+  public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
@@ -154,14 +158,14 @@ public:
     };
     Frame(Form& form, Design design);
 
-private:
+  private:
     void create(detail::Loader& loader) override;
     Design design_;
 };
 
 // A check box; its Click comes after its Value has changed, however the user changed it.
 class CheckBox : public Control {
-public:
+  public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
@@ -177,15 +181,15 @@ public:
     };
     CheckBox(Form& form, Design design);
 
-private:
+  private:
     std::int16_t value() const;
     void setValue(std::int16_t value);
 
-public:
+  public:
     Property<CheckBox, std::int16_t, &CheckBox::value, &CheckBox::setValue> Value{this};
     Event Click;
 
-private:
+  private:
     void create(detail::Loader& loader) override;
     Design design_;
 };
@@ -193,7 +197,7 @@ private:
 // An option button; at most one in a container is on. Its Click comes only when it has become
 // the one that is on; writing False to Value turns it off and raises nothing.
 class OptionButton : public Control {
-public:
+  public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
@@ -209,22 +213,22 @@ public:
     };
     OptionButton(Form& form, Design design);
 
-private:
+  private:
     Truth value() const;
     void setValue(Truth value);
 
-public:
+  public:
     Property<OptionButton, Truth, &OptionButton::value, &OptionButton::setValue> Value{this};
     Event Click;
 
-private:
+  private:
     void create(detail::Loader& loader) override;
     Design design_;
 };
 
 // A drop-down combo box (`style` 0): an edit field that accepts typing, over a list of items.
 class ComboBox : public Control {
-public:
+  public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
@@ -245,14 +249,14 @@ public:
     void AddItem(const String& item);
     void Clear();
 
-private:
+  private:
     String text() const;
     void setText(String value);
 
-public:
+  public:
     Property<ComboBox, String, &ComboBox::text, &ComboBox::setText> Text{this};
 
-private:
+  private:
     void create(detail::Loader& loader) override;
     Design design_;
 };
@@ -260,7 +264,7 @@ private:
 // A list box of one column with one item selectable at a time. `integralHeight` shrinks it to
 // whole rows.
 class ListBox : public Control {
-public:
+  public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
@@ -279,7 +283,7 @@ public:
     void AddItem(const String& item);
     void Clear();
 
-private:
+  private:
     void create(detail::Loader& loader) override;
     Design design_;
 };
@@ -287,7 +291,7 @@ private:
 // An image box showing one of the embedded pictures; `stretch` scales it to fill the box,
 // otherwise it is shown at its own size.
 class Image : public Control {
-public:
+  public:
     struct Design {
         const char* name = "";
         Frame* container = nullptr;
@@ -298,7 +302,7 @@ public:
     };
     Image(Form& form, Design design);
 
-private:
+  private:
     void create(detail::Loader& loader) override;
     Design design_;
 };

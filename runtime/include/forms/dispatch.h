@@ -19,7 +19,7 @@ using DispId = std::int32_t;
 // MemberNotFound (438) for an identifier the object lacks or an operation the member does not
 // support, WrongArgumentCount (450), or the error of a value that does not convert.
 class Dispatch {
-public:
+  public:
     Dispatch() = default;
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
@@ -38,7 +38,7 @@ public:
 // format; a class that cannot be created makes the form fail to load with CannotCreateObject
 // (429). The control has no place on the screen and none in the keyboard order.
 class ObjectControl : public Control {
-public:
+  public:
     struct Design {
         const char* name = "";
         String className;
@@ -51,7 +51,7 @@ public:
     void put(DispId id, const Variant& value);
     Variant call(DispId id, std::initializer_list<Variant> arguments = {});
 
-private:
+  private:
     Dispatch& object() const;
     void create(detail::Loader& loader) override;
     Design design_;

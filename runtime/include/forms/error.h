@@ -22,7 +22,7 @@ inline constexpr int Internal = 51;
 }  // namespace errors
 
 class Error {
-public:
+  public:
     // An error with the catalogue's description of `number` in the default language.
     explicit Error(int number);
     // An error whose description adds a detail to the catalogue's text.
@@ -33,7 +33,7 @@ public:
     // The description shown to the user, in `language`.
     String description(Language language) const;
 
-private:
+  private:
     int number_;
     String detail_;
 };

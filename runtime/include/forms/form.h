@@ -19,7 +19,7 @@ struct FormPeer;
 }  // namespace detail
 
 class Form {
-public:
+  public:
     struct Design {
         const char* name = "";
         String caption{};
@@ -43,16 +43,16 @@ public:
     // Closes the form; the next use of the program-wide instance loads it anew.
     void Unload();
 
-private:
+  private:
     String caption() const;
     void setCaption(String value);
 
-public:
+  public:
     Property<Form, String, &Form::caption, &Form::setCaption> Caption{this};
     // Raised once per loading, before the form is first shown.
     Event Load;
 
-private:
+  private:
     friend class Control;
     friend class Menu;
     friend class detail::Loader;

@@ -15,7 +15,7 @@ struct MenuPeer;
 }  // namespace detail
 
 class Menu {
-public:
+  public:
     struct Design {
         const char* name = "";
         Menu* parent = nullptr;  // nullptr: an entry of the menu bar
@@ -35,7 +35,7 @@ public:
     // own is chosen by a click on it in the bar; one with entries opens its list instead.
     Event Click;
 
-private:
+  private:
     friend class detail::Loader;
     void create(detail::Loader& loader);
     Design design_;

@@ -26,7 +26,7 @@ struct ProgramInfo {
 // One running program. The executables make one through `run`; the tests make one per case on
 // the application object of the test.
 class Program {
-public:
+  public:
     explicit Program(ProgramInfo info);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -43,13 +43,14 @@ public:
     // Delivers events until the program ends; returns its exit status.
     int exec();
 
-private:
+  private:
     void startWith(const std::function<void()>& showStartForm);
     std::unique_ptr<detail::ProgramState> state_;
 };
 
 namespace detail {
-int run(int& argc, char** argv, const ProgramInfo& info, const std::function<void(Program&)>& start);
+int run(int& argc, char** argv, const ProgramInfo& info,
+        const std::function<void(Program&)>& start);
 }  // namespace detail
 
 // The whole of a program's main: opens the display, starts `T` and runs until the program ends.

@@ -14,7 +14,7 @@ namespace forms {
 // owner's address, so a control's properties cost one pointer each.
 template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
 class Property {
-public:
+  public:
     explicit Property(Owner* owner) : owner_(owner) {}
     Property(const Property&) = delete;
 
@@ -30,18 +30,15 @@ public:
 
     // Comparing reads the property first; found through the property's type, so
     // `cboRegione.Text == u"PUGLIA"` works.
-    friend bool operator==(const Property& a, std::u16string_view b)
-        requires std::is_same_v<T, String>
-    {
+    friend bool operator==(const Property& a,
+                           std::u16string_view b) requires std::is_same_v<T, String> {
         return std::u16string_view(a.get()) == b;
     }
-    friend bool operator==(const Property& a, const T& b)
-        requires(!std::is_same_v<T, String>)
-    {
+    friend bool operator==(const Property& a, const T& b) requires(!std::is_same_v<T, String>) {
         return a.get() == b;
     }
 
-private:
+  private:
     Owner* owner_;
 };
 
@@ -53,9 +50,9 @@ inline constexpr bool isTextProperty<Property<Owner, String, Get, Set>> = true;
 // Joining texts where either side is a text property: `u"Ciao " + Text2.Text + Text1.Text`,
 // `Log.Caption + Text2.Text`. The property is read once; nothing is put between the two.
 template <class A, class B>
-    requires(isTextProperty<A> || isTextProperty<B>) && std::is_convertible_v<const A&, String> &&
-            std::is_convertible_v<const B&, String>
-String operator+(const A& a, const B& b) {
+requires(isTextProperty<A> || isTextProperty<B>) &&
+    std::is_convertible_v<const A&, String>&& std::is_convertible_v<const B&, String> String
+    operator+(const A& a, const B& b) {
     String joined = static_cast<String>(a);
     joined += static_cast<String>(b);
     return joined;
@@ -63,7 +60,7 @@ String operator+(const A& a, const B& b) {
 
 // An event a form binds its handler to: `cmdEsci.Click = [this] { cmdEsci_Click(); };`.
 class Event {
-public:
+  public:
     Event() = default;
     Event(const Event&) = delete;
     template <class F>
@@ -74,7 +71,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(handler_); }
     void operator()() const { handler_(); }
 
-private:
+  private:
     std::function<void()> handler_;
 };
 

@@ -10,7 +10,7 @@
 namespace forms {
 
 class Variant {
-public:
+  public:
     enum class Type { Empty, Int16, Int32, Float32, Float64, Boolean, Text };
 
     Variant() = default;
@@ -37,7 +37,7 @@ public:
 
     friend bool operator==(const Variant&, const Variant&) = default;
 
-private:
+  private:
     // The alternatives are in the order of Type.
     std::variant<std::monostate, std::int16_t, std::int32_t, float, double, Truth, String> value_;
 };
