@@ -1,7 +1,7 @@
 // The greeting window: its design, the growing greeting, and the dialogs' colour, style and
 // size reaching the greeting box only with "&Visualizza".
-#include "dialog_presenter.h"
 #include "greetwin_test.h"
+#include "objects/dialog_presenter.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

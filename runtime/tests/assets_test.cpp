@@ -1,5 +1,5 @@
 // The embedded picture and icon have exactly the formats the programs ship.
-#include "program_icon.h"
+#include "start/program_icon.h"
 
 #include <QFile>
 #include <QImage>

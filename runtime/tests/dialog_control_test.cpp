@@ -2,9 +2,9 @@
 // identifier, Qt's own colour and font dialogs driven as a user would, in English and Italian.
 #include <forms/forms.h>
 
-#include "dialog_presenter.h"
 #include "forms_test.h"
-#include "translations.h"
+#include "objects/dialog_presenter.h"
+#include "start/translations.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // greetwin's scenes for the snapshot tool.
-#include "dialog_presenter.h"
 #include "forms_test.h"
 #include "greetwin/form1.h"
+#include "objects/dialog_presenter.h"
 #include "scenes.h"
 
 #include <QAbstractButton>

@@ -7,7 +7,7 @@
 #include <forms/menu.h>
 
 #include "convert.h"
-#include "peer.h"
+#include "form/peer.h"
 
 #include <QPalette>
 #include <initializer_list>

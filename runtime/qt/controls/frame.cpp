@@ -7,7 +7,7 @@
 //   buttons of one frame form one group: Qt's auto-exclusivity works per parent widget
 #include <forms/controls.h>
 
-#include "loader.h"
+#include "form/loader.h"
 
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>

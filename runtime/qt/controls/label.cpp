@@ -10,7 +10,7 @@
 //   control is drawn over it, whichever was made first.
 #include <forms/controls.h>
 
-#include "loader.h"
+#include "form/loader.h"
 
 #include <QApplication>
 #include <QLabel>

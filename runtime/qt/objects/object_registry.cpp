@@ -1,9 +1,9 @@
 // The registry of creatable classes: a fixed table from class name to factory.
-#include "object_registry.h"
+#include "objects/object_registry.h"
 
 #include <forms/error.h>
 
-#include "common_dialog.h"
+#include "objects/common_dialog.h"
 
 #include <array>
 

@@ -7,8 +7,8 @@
 //                  not from writes to Value.
 #include <forms/controls.h>
 
-#include "loader.h"
-#include "program_state.h"
+#include "form/loader.h"
+#include "form/program_state.h"
 
 #include <QRadioButton>
 

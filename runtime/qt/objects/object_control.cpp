@@ -4,8 +4,8 @@
 //   class unknown  -> CannotCreateObject, so the form does not load
 #include <forms/dispatch.h>
 
-#include "loader.h"
-#include "object_registry.h"
+#include "form/loader.h"
+#include "objects/object_registry.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 //   translations, the same on every desktop (a GNOME session would otherwise get GTK's)
 //   application-modal: no other window takes input while one is open
 //   no effects: the font dialog's underline/strikeout box is hidden (it has no colour choice)
-#include "dialog_presenter.h"
+#include "objects/dialog_presenter.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -2,10 +2,10 @@
 #include <forms/program.h>
 
 #include "core/messages.h"
-#include "program_icon.h"
-#include "program_state.h"
-#include "startup_messages.h"
-#include "translations.h"
+#include "form/program_state.h"
+#include "start/program_icon.h"
+#include "start/startup_messages.h"
+#include "start/translations.h"
 
 #include <QApplication>
 #include <optional>

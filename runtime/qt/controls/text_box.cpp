@@ -7,12 +7,12 @@
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; the
 //                  paragraphs keep their glyphs between layouts
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
-#include "text_box.h"
+#include "controls/text_box.h"
 
 #include <forms/controls.h>
 #include <forms/error.h>
 
-#include "loader.h"
+#include "form/loader.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

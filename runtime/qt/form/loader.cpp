@@ -5,12 +5,12 @@
 //                       carries one control's change to another
 //   TabIndex         -> QWidget::setTabOrder over the controls that take the focus
 //   menu entries     -> QMenu for an entry with entries, a bare QAction on the bar otherwise
-#include "loader.h"
+#include "form/loader.h"
 
 #include <forms/controls.h>
 
-#include "form_window.h"
-#include "program_state.h"
+#include "form/form_window.h"
+#include "form/program_state.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -5,8 +5,8 @@
 //   IntegralHeight  -> the box shrinks to show whole rows only
 #include <forms/controls.h>
 
-#include "item_order.h"
-#include "loader.h"
+#include "controls/item_order.h"
+#include "form/loader.h"
 
 #include <QListWidget>
 

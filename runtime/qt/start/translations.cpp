@@ -1,6 +1,6 @@
 // Loads Qt's base translations for the default locale (the system's unless a test set one);
 // English needs none.
-#include "translations.h"
+#include "start/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -4,7 +4,7 @@
 //   menu key         -> F10 opens the bar's first entry, as Alt alone (Qt's own) highlights it:
 //                       the keyboard reaches a menu even where no control takes the focus
 //   close box        -> onClose (the form unloads), never a direct delete
-#include "form_window.h"
+#include "form/form_window.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

@@ -8,14 +8,14 @@
 //   false, FontSize 0 (none chosen: the dialog opens on 8 pt), face "Sans Serif"; the saved
 //   state may set any of them.
 //   Not offered: the file, print and help dialogs, and the other members of the class.
-#include "common_dialog.h"
+#include "objects/common_dialog.h"
 
 #include <forms/common_dialog.h>
 #include <forms/error.h>
 
 #include "convert.h"
 #include "core/saved_state.h"
-#include "dialog_presenter.h"
+#include "objects/dialog_presenter.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -6,8 +6,8 @@
 #include <forms/controls.h>
 #include <forms/error.h>
 
-#include "loader.h"
-#include "program_state.h"
+#include "form/loader.h"
+#include "form/program_state.h"
 
 #include <QCheckBox>
 

@@ -7,9 +7,9 @@
 #include <forms/menu.h>
 
 #include "convert.h"
-#include "form_window.h"
-#include "loader.h"
-#include "program_state.h"
+#include "form/form_window.h"
+#include "form/loader.h"
+#include "form/program_state.h"
 
 #include <vector>
 

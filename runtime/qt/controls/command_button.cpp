@@ -8,8 +8,8 @@
 //   Click    <- clicked (mouse, Space, Enter, access key)
 #include <forms/controls.h>
 
-#include "loader.h"
-#include "program_state.h"
+#include "form/loader.h"
+#include "form/program_state.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,14 +1,14 @@
 // The running program: loaded forms, dispatch, the standard error message and the end.
 //   Show/Unload/End, "the last window closed ends the program", one handler at a time.
 //   Closed forms are destroyed from the event loop, never inside their own handler.
-#include "program_state.h"
+#include "form/program_state.h"
 
 #include <forms/form.h>
 
 #include "convert.h"
 #include "core/messages.h"
-#include "form_window.h"
-#include "peer.h"
+#include "form/form_window.h"
+#include "form/peer.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -6,8 +6,8 @@
 //   as typed, case and blanks included.
 #include <forms/controls.h>
 
-#include "item_order.h"
-#include "loader.h"
+#include "controls/item_order.h"
+#include "form/loader.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // Where AddItem puts an item in a combo box's or list box's list.
-#include "item_order.h"
+#include "controls/item_order.h"
 
 #include "convert.h"
 #include "core/text_order.h"

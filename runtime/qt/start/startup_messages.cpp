@@ -1,5 +1,5 @@
 // Holds back Qt's messages while the platform starts; a fatal one means no display.
-#include "startup_messages.h"
+#include "start/startup_messages.h"
 
 #include <QString>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include <forms/form.h>
 #include <forms/menu.h>
 
-#include "peer.h"
+#include "form/peer.h"
 
 #include <QAction>
 #include <QMenu>

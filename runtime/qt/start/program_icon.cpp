@@ -1,5 +1,5 @@
 // The program icon from ":/assets/greet.ico".
-#include "program_icon.h"
+#include "start/program_icon.h"
 
 #include "core/icon_file.h"
 

@@ -7,7 +7,7 @@
 #include <forms/controls.h>
 #include <forms/error.h>
 
-#include "loader.h"
+#include "form/loader.h"
 
 #include <QLabel>
 #include <QPainter>
