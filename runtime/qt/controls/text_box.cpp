@@ -1,4 +1,4 @@
-// TextBox -> QLineEdit (one line) or MultiLineEdit, a QPlainTextEdit (MultiLine).
+// TextBox -> QLineEdit (one line) or MultiLineEdit (MultiLine, multi_line_edit.h).
 //   Text        -> the whole text; a write that puts a prefix before the current text inserts
 //                  only the prefix, so a growing greeting costs its new part, not the whole
 //   ForeColor   -> palette Text (active and inactive; disabled keeps the system's grey)
@@ -7,89 +7,17 @@
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; the
 //                  paragraphs keep their glyphs between layouts
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
-#include "controls/text_box.h"
-
 #include <forms/controls.h>
 #include <forms/error.h>
 
+#include "controls/multi_line_edit.h"
 #include "form/loader.h"
 
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextLayout>
+#include <QLineEdit>
 #include <cmath>
 #include <limits>
 
 namespace forms {
-
-namespace detail {
-
-MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTabChangesFocus(true);
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!writing_) cacheValid_ = false;
-    });
-}
-
-const String& MultiLineEdit::cachedText() const {
-    if (!cacheValid_) {
-        // The raw text keeps what the user typed, no-break spaces included; only the line
-        // breaks Qt stores as separators are read back as line feeds.
-        QString raw = document()->toRawText();
-        raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-            .replace(QChar::LineSeparator, QLatin1Char('\n'));
-        cache_ = fromQString(raw);
-        cacheValid_ = true;
-    }
-    return cache_;
-}
-
-String MultiLineEdit::text() const { return cachedText(); }
-
-void MultiLineEdit::setText(String value) {
-    // Compared in place and then moved in: a long greeting is never copied here.
-    const String& current = cachedText();
-    writing_ = true;
-    if (!skipShaping_ && !value.empty()) {
-        skipShaping_ = true;
-        setFont(withShaping(font(), true));
-    }
-    const bool addsPrefix =
-        !current.empty() && value.size() > current.size() &&
-        std::u16string_view(value).substr(value.size() - current.size()) == current;
-    if (addsPrefix) {
-        // Only the new part is laid out; undo stays off so, as after a full write, nothing
-        // can be undone.
-        setUndoRedoEnabled(false);
-        QTextCursor cursor(document());
-        cursor.movePosition(QTextCursor::Start);
-        cursor.insertText(toQString(value.substr(0, value.size() - current.size())));
-        setUndoRedoEnabled(true);
-        QTextCursor caret = textCursor();
-        caret.movePosition(QTextCursor::Start);
-        setTextCursor(caret);
-    } else {
-        setPlainText(toQString(value));
-    }
-    // Each paragraph keeps its shaped glyphs between layouts: a long greeting is then neither
-    // shaped again to be painted nor given fresh buffers (and their page faults) at every press.
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
-        block.layout()->setCacheEnabled(true);
-    writing_ = false;
-    cache_ = std::move(value);
-    cacheValid_ = true;
-}
-
-QFont MultiLineEdit::withShaping(QFont font, bool skip) {
-    font.setStyleStrategy(skip ? QFont::PreferNoShaping : QFont::PreferDefault);
-    return font;
-}
-
-}  // namespace detail
 
 namespace {
 
@@ -102,8 +30,7 @@ QLineEdit* singleLine(const detail::ControlPeer& p) {
 
 QFont boxFont(const detail::ControlPeer& p) {
     const detail::MultiLineEdit* edit = multiLine(p);
-    return detail::MultiLineEdit::withShaping(detail::toQFont(p.font),
-                                              edit && edit->skipsShaping());
+    return detail::MultiLineEdit::withShaping(detail::toQFont(p.font), !edit || edit->shapesText());
 }
 
 }  // namespace

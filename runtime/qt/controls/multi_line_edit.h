@@ -1,9 +1,8 @@
-// The widgets behind a TextBox: a one-line edit, or a multi-line box that wraps at its width.
+// The multi-line box behind a MultiLine TextBox: a QPlainTextEdit that wraps at its width.
 #pragma once
 
 #include <forms/values.h>
 
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace forms::detail {
@@ -22,8 +21,8 @@ class MultiLineEdit : public QPlainTextEdit {
     // written a text: long greetings then lay out several times faster, at the price of Latin
     // kerning. Before that the box shares its font with the other controls, which keeps the
     // start-up free of a font of its own.
-    static QFont withShaping(QFont font, bool skip);
-    bool skipsShaping() const { return skipShaping_; }
+    static QFont withShaping(QFont font, bool shaped);
+    bool shapesText() const { return shapesText_; }
 
   private:
     const String& cachedText() const;
@@ -31,7 +30,7 @@ class MultiLineEdit : public QPlainTextEdit {
     mutable String cache_;
     mutable bool cacheValid_ = true;
     bool writing_ = false;
-    bool skipShaping_ = false;
+    bool shapesText_ = true;
 };
 
 }  // namespace forms::detail

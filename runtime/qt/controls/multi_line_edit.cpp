@@ -1,0 +1,78 @@
+// The multi-line box behind a MultiLine TextBox: a QPlainTextEdit that wraps at its width, reads
+// back exactly what was typed and lays out only the new part of a growing text.
+#include "controls/multi_line_edit.h"
+
+#include "convert.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+namespace forms::detail {
+
+MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!writing_) cacheValid_ = false;
+    });
+}
+
+const String& MultiLineEdit::cachedText() const {
+    if (!cacheValid_) {
+        // The raw text keeps what the user typed, no-break spaces included; only the line
+        // breaks Qt stores as separators are read back as line feeds.
+        QString raw = document()->toRawText();
+        raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+            .replace(QChar::LineSeparator, QLatin1Char('\n'));
+        cache_ = fromQString(raw);
+        cacheValid_ = true;
+    }
+    return cache_;
+}
+
+String MultiLineEdit::text() const { return cachedText(); }
+
+void MultiLineEdit::setText(String value) {
+    // Compared in place and then moved in: a long greeting is never copied here.
+    const String& current = cachedText();
+    writing_ = true;
+    if (shapesText_ && !value.empty()) {
+        shapesText_ = false;
+        setFont(withShaping(font(), false));
+    }
+    const bool addsPrefix =
+        !current.empty() && value.size() > current.size() &&
+        std::u16string_view(value).substr(value.size() - current.size()) == current;
+    if (addsPrefix) {
+        // Only the new part is laid out; undo stays off so, as after a full write, nothing
+        // can be undone.
+        setUndoRedoEnabled(false);
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::Start);
+        cursor.insertText(toQString(value.substr(0, value.size() - current.size())));
+        setUndoRedoEnabled(true);
+        QTextCursor caret = textCursor();
+        caret.movePosition(QTextCursor::Start);
+        setTextCursor(caret);
+    } else {
+        setPlainText(toQString(value));
+    }
+    // Each paragraph keeps its shaped glyphs between layouts: a long greeting is then neither
+    // shaped again to be painted nor given fresh buffers (and their page faults) at every press.
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+    writing_ = false;
+    cache_ = std::move(value);
+    cacheValid_ = true;
+}
+
+QFont MultiLineEdit::withShaping(QFont font, bool shaped) {
+    font.setStyleStrategy(shaped ? QFont::PreferDefault : QFont::PreferNoShaping);
+    return font;
+}
+
+}  // namespace forms::detail
