@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace forms::detail {
@@ -107,21 +108,37 @@ bool ProgramState::anyFormVisible() const {
 
 void ProgramState::guard(const std::function<void()>& action) {
     if (ended_) return;
+    std::optional<Error> failure;
+    ++handlers_;
     try {
         action();
     } catch (const EndOfProgram&) {
     } catch (const Error& error) {
-        report(error);
+        failure = error;
     } catch (const std::bad_alloc&) {
-        report(Error(errors::OutOfMemory));
+        failure = Error(errors::OutOfMemory);
     } catch (const std::exception& e) {
-        report(Error(errors::Internal,
-                     String(e.what(), e.what() + std::char_traits<char>::length(e.what()))));
+        failure = Error(errors::Internal,
+                        String(e.what(), e.what() + std::char_traits<char>::length(e.what())));
     }
+    // What the handler left for its end is done before anything else runs, the error box too.
+    if (--handlers_ == 0) {
+        std::vector<std::function<void()>> steps;
+        steps.swap(atHandlerEnd_);
+        for (const auto& step : steps) step();
+    }
+    if (failure) report(*failure);
 }
 
 void ProgramState::dispatch(const Event& event) {
     if (event) guard([&] { event(); });
+}
+
+void ProgramState::whenHandlerEnds(std::function<void()> step) {
+    if (handlers_ == 0)
+        step();
+    else
+        atHandlerEnd_.push_back(std::move(step));
 }
 
 void ProgramState::report(const Error& error) {

@@ -36,6 +36,9 @@ class ProgramState {
     // the standard error message and ends the program.
     void guard(const std::function<void()>& action);
     void dispatch(const Event& event);
+    // Runs `step` when the handler that is running ends, however it ends, or at once when none
+    // is: a control then hands Qt the outcome of a run of writes instead of every write.
+    void whenHandlerEnds(std::function<void()> step);
 
     // Runs the application's event loop until the program ends.
     int exec();
@@ -54,6 +57,8 @@ class ProgramState {
     bool ended_ = false;
     int exitCode_ = 0;
     bool running_ = false;  // inside exec(): ending must also stop the event loop
+    int handlers_ = 0;      // handlers running: one, or more while a dialog of one is open
+    std::vector<std::function<void()>> atHandlerEnd_;
     std::vector<Loaded> loaded_;
     std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
     QObject context_;                              // owns the queued destruction of closed forms
