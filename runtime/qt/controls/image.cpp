@@ -1,7 +1,8 @@
 // Image -> QLabel showing an embedded picture (":/assets/NAME").
-//   Stretch true  -> the picture scaled to fill the box (smoothly) as it is drawn: no scaled
-//                    copy is made, so the first paint stays cheap
+//   Stretch true  -> the picture scaled smoothly to fill the box, once, when the box is made
+//                    (and again for a screen of another scale); painted pixel for pixel
 //   Stretch false -> the picture at its own size from the top-left corner, clipped by the box
+//   Picture       -> read in the format its file name gives
 //   The box takes no focus and has no place in the keyboard order. Like a label, it lies
 //   beneath the other controls of its container.
 #include <forms/controls.h>
@@ -9,6 +10,9 @@
 
 #include "form/loader.h"
 
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -17,19 +21,43 @@ namespace forms {
 
 namespace {
 
-// A label, for what assistive technology reports of it, that draws a stretched picture
-// straight into its box; QLabel would first make a scaled copy of the picture.
+// A label, for what assistive technology reports of it, that draws a stretched picture from a
+// copy at its box's size in device pixels. The picture itself stays in the format it was read
+// in (256 colours: a quarter of the memory of its 32-bit copy), and only the box-sized copy is
+// in the screen's format, made once and drawn pixel for pixel.
 class PictureBox : public QLabel {
   public:
     using QLabel::QLabel;
 
+    void setPicture(const QImage& picture, bool stretch) {
+        setScaledContents(stretch);
+        setPixmap(QPixmap::fromImage(picture, stretch ? Qt::NoFormatConversion : Qt::AutoColor));
+        if (stretch) fit();
+    }
+
   protected:
     void paintEvent(QPaintEvent* event) override {
         if (!hasScaledContents()) return QLabel::paintEvent(event);
+        fit();  // a screen of another scale, or a box of another size
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(contentsRect(), pixmap());
+        painter.drawPixmap(contentsRect(), fitted_);
     }
+
+  private:
+    void fit() {
+        const qreal scale = devicePixelRatioF();
+        const QSize size = (QSizeF(contentsRect().size()) * scale).toSize();
+        if (fitted_.size() == size && fitted_.devicePixelRatio() == scale) return;
+        // From 32 bits, Qt scales down by averaging; from 256 colours it would sample.
+        fitted_ =
+            QPixmap::fromImage(pixmap()
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32)
+                                   .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        fitted_.setDevicePixelRatio(scale);
+    }
+
+    QPixmap fitted_;
 };
 
 }  // namespace
@@ -39,13 +67,16 @@ Image::Image(Form& form, Design design) : Control(form, design.name), design_(st
 void Image::create(detail::Loader& loader) {
     auto* box = new PictureBox(loader.parentFor(design_.container));
     const QString path = QStringLiteral(":/assets/") + QString::fromLatin1(design_.picture);
-    QPixmap picture(path);
+    // Read in the format its name gives: guessing it would load every image plugin Qt has to
+    // ask each whether it reads the file, before Qt's own reader of that format gets a turn.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
     if (picture.isNull())
         throw Error(errors::InvalidPropertyValue, u"picture " + detail::fromQString(path));
-    box->setPixmap(picture);
-    box->setScaledContents(design_.stretch);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     loader.place(*this, box, design_);
+    box->setPicture(picture, design_.stretch);  // once the box has its size
     box->lower();
 }
 
