@@ -29,6 +29,14 @@ function(greet_add_qt_test name)
   greet_headless_test_environment(${name})
 endfunction()
 
+# greet_run_test_at_scale(NAME SCALE) runs the test NAME once more on a screen of Qt's scale
+# factor SCALE, as NAME_at_SCALE.
+function(greet_run_test_at_scale name scale)
+  add_test(NAME ${name}_at_${scale} COMMAND ${name})
+  greet_headless_test_environment(${name}_at_${scale})
+  set_property(TEST ${name}_at_${scale} APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=${scale})
+endfunction()
+
 # The environment every headless test runs in: offscreen platform, a fixed locale, no desktop
 # theme plugin, and sanitizer options for the asan preset.
 function(greet_headless_test_environment test)
