@@ -2,7 +2,11 @@
 //   QColorDialog, QFontDialog with DontUseNativeDialog: Qt's own widgets, translated by Qt's
 //   translations, the same on every desktop (a GNOME session would otherwise get GTK's)
 //   application-modal: no other window takes input while one is open
-//   no effects: the font dialog's underline/strikeout box is hidden (it has no colour choice)
+//   no effects: the font dialog's underline/strikeout box is hidden, keeping its room, so the
+//               lists and the preview keep the heights of Qt's own dialog (it has no colour
+//               choice)
+//   the font it opens on: as given where the dialog finds its style by name, as Qt's own
+//               dialog does; else the face the font resolves to, with that face's style name
 #include "objects/dialog_presenter.h"
 
 #include <QCheckBox>
@@ -21,10 +25,17 @@ namespace {
 StandardDialogs standardDialogs;
 DialogPresenter* current = &standardDialogs;
 
-// Qt's font dialog keeps its strikeout and underline boxes in one group box of their own.
+// Qt's font dialog keeps its strikeout and underline boxes in one group box of their own. Its
+// room stays: without it the lists would grow into it and the preview beside it would shrink
+// to nothing.
 void hideEffects(QFontDialog& dialog) {
-    for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
-        if (!box->findChildren<QCheckBox*>().isEmpty()) box->hide();
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+        if (box->findChildren<QCheckBox*>().isEmpty()) continue;
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
+        box->hide();
+    }
 }
 
 }  // namespace
@@ -36,6 +47,10 @@ void setDialogPresenter(DialogPresenter* presenter) {
 }
 
 QFont withDatabaseStyle(const QFont& font) {
+    // The dialog looks the font's style up by name among its family's styles: where it finds it,
+    // the font needs no resolving (and no font engine is loaded to resolve it).
+    if (QFontDatabase::styles(font.family()).contains(QFontDatabase::styleString(font)))
+        return font;
     const QString family = QFontInfo(font).family();
     QString best;
     int bestDistance = INT_MAX;
