@@ -11,6 +11,7 @@
 
 #include "form/form_window.h"
 #include "form/program_state.h"
+#include "palette.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -118,25 +119,6 @@ QWidget* firstInTabOrder(const FormPeer& peer) {
             return w;
     }
     return nullptr;
-}
-
-void setBackground(QWidget* widget, QPalette::ColorRole role, Color color) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(color));
-    // The fill uses the widget's background role, which is Button, not Window, for option
-    // buttons and check boxes.
-    palette.setColor(widget->backgroundRole(), toQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setForeground(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Color color) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : roles) {
-        palette.setColor(QPalette::Active, role, toQColor(color));
-        palette.setColor(QPalette::Inactive, role, toQColor(color));
-    }
-    widget->setPalette(palette);
 }
 
 }  // namespace forms::detail
