@@ -8,7 +8,7 @@
 #include <forms/error.h>
 
 #include "controls/control_widget.h"
-#include "form/program_state.h"
+#include "form/event_delivery.h"
 
 #include <QCheckBox>
 
@@ -51,7 +51,7 @@ void CheckBox::create(detail::Loader& loader) {
     auto* box = detail::makeWidget<TwoStateCheckBox>(loader, *this, design_, detail::roles::toggle,
                                                      detail::toQString(design_.caption));
     box->setCheckState(toState(design_.value));
-    QObject::connect(box, &QCheckBox::clicked, box, [this] { detail::dispatch(Click); });
+    QObject::connect(box, &QCheckBox::clicked, box, [this] { detail::deliver(Click); });
 }
 
 std::int16_t CheckBox::value() const {

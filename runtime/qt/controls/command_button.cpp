@@ -9,7 +9,7 @@
 #include <forms/controls.h>
 
 #include "controls/control_widget.h"
-#include "form/program_state.h"
+#include "form/event_delivery.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -120,7 +120,7 @@ void CommandButton::create(detail::Loader& loader) {
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
     if (design_.style == 1 && design_.backColor)
         button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
-    QObject::connect(button, &QPushButton::clicked, button, [this] { detail::dispatch(Click); });
+    QObject::connect(button, &QPushButton::clicked, button, [this] { detail::deliver(Click); });
 }
 
 String CommandButton::caption() const {

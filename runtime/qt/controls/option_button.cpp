@@ -9,7 +9,7 @@
 #include <forms/controls.h>
 
 #include "controls/control_widget.h"
-#include "form/program_state.h"
+#include "form/event_delivery.h"
 
 #include <QRadioButton>
 
@@ -39,7 +39,7 @@ void OptionButton::create(detail::Loader& loader) {
                                                     detail::toQString(design_.caption));
     option->setChecked(design_.value);
     QObject::connect(option, &QRadioButton::toggled, option, [this, option](bool on) {
-        if (on && !option->writing) detail::dispatch(Click);
+        if (on && !option->writing) detail::deliver(Click);
     });
 }
 

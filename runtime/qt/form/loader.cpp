@@ -9,8 +9,8 @@
 
 #include <forms/controls.h>
 
+#include "form/event_delivery.h"
 #include "form/form_window.h"
-#include "form/program_state.h"
 #include "palette.h"
 
 #include <QLabel>
@@ -74,7 +74,7 @@ void Loader::buildMenus(const std::vector<Menu*>& menus) {
             p.action = p.menu->menuAction();
         } else {
             p.action = new QAction(caption, owner);
-            QObject::connect(p.action, &QAction::triggered, p.action, [m] { dispatch(m->Click); });
+            QObject::connect(p.action, &QAction::triggered, p.action, [m] { deliver(m->Click); });
         }
         p.action->setObjectName(QString::fromLatin1(d.name));
         p.action->setEnabled(d.enabled);
@@ -110,15 +110,6 @@ void Loader::orderTabs() {
             }
         }
     }
-}
-
-QWidget* firstInTabOrder(const FormPeer& peer) {
-    for (const ControlPeer* p : peer.tabOrder) {
-        QWidget* w = p->widget;
-        if (w && w->isEnabled() && w->isVisibleTo(peer.window) && (w->focusPolicy() & Qt::TabFocus))
-            return w;
-    }
-    return nullptr;
 }
 
 }  // namespace forms::detail

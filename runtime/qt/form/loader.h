@@ -55,7 +55,4 @@ class Loader {
     FontDesc formFont_;
 };
 
-// The control that takes the focus when the window opens: the lowest tab index that can.
-QWidget* firstInTabOrder(const FormPeer& peer);
-
 }  // namespace forms::detail
