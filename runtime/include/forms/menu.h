@@ -37,7 +37,6 @@ class Menu {
 
   private:
     friend class detail::Loader;
-    void create(detail::Loader& loader);
     Design design_;
     std::unique_ptr<detail::MenuPeer> peer_;
 };

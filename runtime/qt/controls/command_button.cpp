@@ -118,7 +118,7 @@ void CommandButton::create(detail::Loader& loader) {
     auto* button = detail::makeWidget<WrappingButton>(loader, *this, design_, detail::roles::button,
                                                       detail::toQString(design_.caption));
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
-    if (design_.style == 1 && design_.backColor)
+    if (design_.style == GraphicalButton && design_.backColor)
         button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
     QObject::connect(button, &QPushButton::clicked, button, [this] { detail::deliver(Click); });
 }

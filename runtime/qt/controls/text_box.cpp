@@ -2,7 +2,8 @@
 //   Text        -> the whole text; a write that puts a prefix before the current text inserts
 //                  only the prefix, so a growing greeting costs its new part, not the whole
 //   BackColor, ForeColor, Enabled -> shared (control_widget.h), a field: Base and Text
-//   FontBold, FontItalic, FontUnderline, FontSize, Font.* -> the box's own font copy, all text
+//   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> the box's own
+//               font copy, all text
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; the
 //                  paragraphs keep their glyphs between layouts
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
@@ -101,11 +102,6 @@ void TextBox::setFontSize(float points) {
     if (!std::isfinite(points) || points <= 0.0f || points > 2048.0f)
         throw Error(errors::InvalidPropertyValue);
     changeFont(peer(), [&](FontDesc& f) { f.size = points; });
-}
-
-String TextBox::fontName() const { return peer().font.face; }
-void TextBox::setFontName(String face) {
-    changeFont(peer(), [&](FontDesc& f) { f.face = std::move(face); });
 }
 
 }  // namespace forms

@@ -22,8 +22,7 @@ namespace forms::detail {
 
 Loader::Loader(Form& form, FormPeer& peer, const Form::Design& design)
     : form_(form), peer_(peer), formFont_(design.font) {
-    const QRect client =
-        toQRect(design.clientLeft, design.clientTop, design.clientWidth, design.clientHeight);
+    const QRect client = toQRect(0, 0, design.clientWidth, design.clientHeight);
     auto* window = new FormWindow(design.name, client.size());
     window->setWindowTitle(toQString(design.caption));
     if (design.backColor) setBackground(window->client(), QPalette::Window, *design.backColor);
