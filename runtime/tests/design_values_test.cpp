@@ -1,5 +1,6 @@
 // What the design values with a choice of their own do: where a label's text stands, its border,
-// which buttons show their back colour, and where a window opens.
+// which buttons show their back colour, whether a picture is stretched, a hidden control, and
+// where a window opens.
 #include "forms_test.h"
 
 #include <forms/forms.h>
@@ -25,8 +26,12 @@ class DesignForm : public forms::Form {
     forms::Label CenterLabel{*this, {.name = "CenterLabel", .caption = u"Ciao", .left = 120, .top = 1080, .width = 3000, .height = 400, .backColor = 0x00FFFFFF, .alignment = forms::AlignCenter}};
     forms::Label BorderLabel{*this, {.name = "BorderLabel", .left = 120, .top = 1560, .width = 3000, .height = 400, .backColor = 0x00FFFFFF, .borderStyle = forms::SingleBorder}};
     forms::Label PlainLabel{*this, {.name = "PlainLabel", .left = 120, .top = 2040, .width = 3000, .height = 400, .backColor = 0x00FFFFFF, .borderStyle = forms::NoBorder}};
-    forms::CommandButton StandardButton{*this, {.name = "StandardButton", .caption = u"Uno", .left = 120, .top = 2640, .width = 1455, .height = 660, .backColor = 0x00C0FFFF, .style = forms::StandardButton}};
-    forms::CommandButton GraphicalButton{*this, {.name = "GraphicalButton", .caption = u"Due", .left = 1800, .top = 2640, .width = 1455, .height = 660, .backColor = 0x00C0FFFF, .style = forms::GraphicalButton}};
+    forms::CommandButton StandardButton{*this, {.name = "StandardButton", .caption = u"Uno", .left = 120, .top = 2640, .width = 1455, .height = 660, .backColor = 0x00C0FFFF, .tabIndex = 2, .style = forms::StandardButton}};
+    forms::CommandButton GraphicalButton{*this, {.name = "GraphicalButton", .caption = u"Due", .left = 1800, .top = 2640, .width = 1455, .height = 660, .backColor = 0x00C0FFFF, .tabIndex = 3, .style = forms::GraphicalButton}};
+    forms::TextBox HiddenBox{*this, {.name = "HiddenBox", .left = 3240, .top = 120, .width = 1455, .height = 400, .tabIndex = 0, .visible = false}};
+    forms::TextBox ShownBox{*this, {.name = "ShownBox", .left = 3240, .top = 600, .width = 1455, .height = 400, .tabIndex = 1}};
+    forms::Image Stretched{*this, {.name = "Stretched", .picture = "caps.bmp", .left = 3240, .top = 1080, .width = 1500, .height = 1125, .stretch = true}};
+    forms::Image AtOwnSize{*this, {.name = "AtOwnSize", .picture = "caps.bmp", .left = 3240, .top = 2280, .width = 1500, .height = 1125, .stretch = false}};
 };
 // clang-format on
 
@@ -121,6 +126,50 @@ class DesignValuesTest : public QObject {
         QVERIFY(widget);
         const QImage face = widget->grab().toImage();
         QCOMPARE(face.pixelColor(face.width() / 2, 4) == QColor(0xFF, 0xFF, 0xC0), painted);
+    }
+
+    void aHiddenControlIsNotShownAndTakesNoFocus() {
+        auto* hidden = control<QWidget>(window, "HiddenBox");
+        QVERIFY(hidden);
+        QVERIFY(!hidden->isVisible());
+        QCOMPARE(window->focusWidget(), control<QWidget>(window, "ShownBox"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window->focusWidget(), control<QWidget>(window, "StandardButton"));
+    }
+
+    // A stretched picture fills its box: its bottom-right corner is the picture's. One at its
+    // own size shows the picture's top-left part, pixel for pixel.
+    void stretchScalesThePictureToTheBox_data() {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("stretch");
+        QTest::newRow("stretched") << "Stretched" << true;
+        QTest::newRow("own size") << "AtOwnSize" << false;
+    }
+    void stretchScalesThePictureToTheBox() {
+        QFETCH(QString, image);
+        QFETCH(bool, stretch);
+        auto* box = control<QWidget>(window, image.toLatin1());
+        QVERIFY(box);
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture =
+            QImage(QStringLiteral(":/assets/caps.bmp")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!picture.isNull());
+        QVERIFY(shown.width() < picture.width());
+        const QPoint corner(shown.width() - 1, shown.height() - 1);
+        if (stretch) {
+            const QImage scaled =
+                picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QVERIFY(shown.pixelColor(corner) != picture.pixelColor(corner));
+            const QColor a = shown.pixelColor(corner), b = scaled.pixelColor(corner);
+            QVERIFY2(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                             std::abs(a.blue() - b.blue()) <
+                         60,
+                     qPrintable(a.name() + " " + b.name()));
+        } else {
+            for (const QPoint p :
+                 {QPoint(0, 0), QPoint(shown.width() / 2, shown.height() / 2), corner})
+                QCOMPARE(shown.pixelColor(p), picture.pixelColor(p));
+        }
     }
 
     // The run time leaves the window's place to the system: it opens where a plain window of

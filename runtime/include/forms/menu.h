@@ -20,9 +20,7 @@ class Menu {
         const char* name = "";
         Menu* parent = nullptr;  // nullptr: an entry of the menu bar
         String caption{};
-        bool enabled = true;
         bool visible = true;
-        bool checked = false;
     };
     Menu(Form& form, Design design);
     Menu(const Menu&) = delete;
