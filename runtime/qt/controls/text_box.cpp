@@ -21,6 +21,10 @@ namespace forms {
 
 namespace {
 
+// The largest font size a box accepts, in points: beyond it a single glyph's image runs to
+// megabytes while no screen shows even one character whole.
+constexpr float largestFontSize = 2048.0f;
+
 detail::MultiLineEdit* multiLine(const detail::ControlPeer& p) {
     return qobject_cast<detail::MultiLineEdit*>(p.widget.data());
 }
@@ -97,9 +101,9 @@ void TextBox::setFontUnderline(Truth value) {
 
 float TextBox::fontSize() const { return peer().font.size; }
 void TextBox::setFontSize(float points) {
-    // Qt ignores sizes it cannot draw; the run time refuses them instead of silently keeping
-    // the old size.
-    if (!std::isfinite(points) || points <= 0.0f || points > 2048.0f)
+    // Qt ignores a size of zero or less; the run time refuses it, and sizes it does not
+    // accept, instead of silently keeping the old size.
+    if (!std::isfinite(points) || points <= 0.0f || points > largestFontSize)
         throw Error(errors::InvalidPropertyValue);
     changeFont(peer(), [&](FontDesc& f) { f.size = points; });
 }
