@@ -111,7 +111,7 @@ class DesignTest : public QObject {
         QFETCH(QColor, colour);
         auto* w = control<QWidget>(window, name.toLatin1().constData());
         QVERIFY(w);
-        QCOMPARE(w->grab().toImage().pixelColor(at * w->devicePixelRatio()), colour);
+        QCOMPARE(picture(w).pixelColor(at * w->devicePixelRatio()), colour);
     }
 
     void labelIsPlainAndTakesNoFocus() {
@@ -143,8 +143,7 @@ class DesignTest : public QObject {
         QCOMPARE(list->pos(), designed.topLeft());
         QCOMPARE(list->width(), designed.width());
         // Rows to measure, put there by the user.
-        QTest::keyClicks(control<QComboBox>(window, "cboRegione")->lineEdit(),
-                         QStringLiteral("MOLISE"));
+        typeText(control<QComboBox>(window, "cboRegione")->lineEdit(), QStringLiteral("MOLISE"));
         QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
         QCOMPARE(list->count(), 2);
         const int row = list->visualItemRect(list->item(0)).height();

@@ -5,9 +5,8 @@
 #include "form1.h"
 #include "forms_test.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
-#include <algorithm>
 #include <memory>
 
 class WindowFixture : public QObject {
@@ -42,7 +41,7 @@ class WindowFixture : public QObject {
         if (verb == u"click")
             click(arg.toLatin1().constData());
         else if (verb == u"alt")
-            accessKey(arg.at(0).toLatin1());
+            forms::testing::pressAccessKey(window, arg.at(0).toLatin1());
         else if (verb == u"tab")
             press(Qt::Key_Tab);
         else if (verb == u"backtab")
@@ -52,7 +51,7 @@ class WindowFixture : public QObject {
         else if (verb == u"type")
             type(arg);
         else if (verb == u"erase")
-            erase();
+            forms::testing::eraseText();
         else
             qFatal("unknown action %s", qPrintable(line));
     }
@@ -60,24 +59,10 @@ class WindowFixture : public QObject {
         for (const QString& line : lines) act(line);
     }
 
-    // A mouse click where a user aims: the caption of a check box or option, the middle of
-    // anything else.
-    void click(const char* name) const {
-        QWidget* w = get(name);
-        const bool captioned = w->inherits("QCheckBox") || w->inherits("QRadioButton");
-        QTest::mouseClick(w, Qt::LeftButton, {},
-                          captioned ? QPoint(20, w->height() / 2) : w->rect().center());
-    }
-
-    // Alt+letter, then the wait for the click that Qt animates after an access key.
-    void accessKey(char letter) const {
-        QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-        QTRY_VERIFY(!anyButtonDown());
-    }
-
-    // A key as the keyboard sends it: to the control that has the focus.
+    // A click where a user aims: the caption of a check box or option, the middle of the rest.
+    void click(const char* name) const { forms::testing::click(get(name)); }
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, key, modifiers);
+        forms::testing::pressKey(key, modifiers);
     }
 
     static void type(const QString& text) {
@@ -86,21 +71,8 @@ class WindowFixture : public QObject {
         if (QWidget* f = QApplication::focusWidget()) forms::testing::typeText(f, text);
     }
 
-    // Selects all of the focused box's text and deletes it.
-    static void erase() {
-        press(Qt::Key_A, Qt::ControlModifier);
-        press(Qt::Key_Backspace);
-    }
-
     static QString focused() {
         QWidget* f = QApplication::focusWidget();
         return f ? f->objectName() : QString();
-    }
-
-  private:
-    bool anyButtonDown() const {
-        const auto buttons = window->findChildren<QAbstractButton*>();
-        return std::any_of(buttons.begin(), buttons.end(),
-                           [](const QAbstractButton* b) { return b->isDown(); });
     }
 };

@@ -1,12 +1,11 @@
 // The launcher window: its design, its menu, and how it ends the program.
-#include "form1.h"
-#include "forms_test.h"
+#include "greetwin_test.h"
 
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 
-using namespace forms::testing;
+using namespace greetwin::testing;
 
 class LauncherTest : public QObject {
     Q_OBJECT
@@ -16,7 +15,7 @@ class LauncherTest : public QObject {
 
   private slots:
     void init() {
-        launcher = startProgram<greetwin::Form1>(program, {.title = u"greetwin"}, "Form1");
+        launcher = startLauncher(program);
         QVERIFY(launcher);
     }
     void cleanup() { stopProgram(program); }
@@ -82,11 +81,11 @@ class LauncherTest : public QObject {
 
     void resizingCropsOrShowsWhiteNeverRescales() {
         auto* image = control<QLabel>(launcher, "Image1");
-        const QImage before = image->grab().toImage();
+        const QImage before = picture(image);
         launcher->resize(launcher->width() + 100, launcher->height() + 80);
         QTRY_COMPARE(launcher->findChild<QWidget*>(QStringLiteral("client"))->width(), 472);
         QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));
-        QCOMPARE(image->grab().toImage(), before);
+        QCOMPARE(picture(image), before);
         const QImage shown = picture(launcher);
         QCOMPARE(shown.pixelColor(shown.width() - 5, shown.height() - 5), QColor(Qt::white));
         launcher->resize(200, 150);
