@@ -2,6 +2,7 @@
 // fonts and the widgets' kinds, as the window opens.
 #include "form1.h"
 #include "forms_test.h"
+#include "program_fixture.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -14,19 +15,15 @@
 
 using namespace forms::testing;
 
-class DesignTest : public QObject {
+class DesignTest : public ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<forms::Program> program;
-    QWidget* window = nullptr;
 
   private slots:
     void init() {
-        window = startProgram<capitals::Form1>(
-            program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
-        QVERIFY(window);
+        start<capitals::Form1>({.title = u"capitals", .language = forms::Language::Italian},
+                               "Form1");
     }
-    void cleanup() { stopProgram(program); }
+    void cleanup() { stop(); }
 
     void windowIsTheDesignedOne() {
         QCOMPARE(window->windowTitle(), QStringLiteral("PROVINCE"));

@@ -2,6 +2,7 @@
 // the keyboard order, the close box and resizing.
 #include "form1.h"
 #include "forms_test.h"
+#include "program_fixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -27,11 +28,9 @@ QStringList rowsOf(const QAbstractItemView* view) {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<forms::Program> program;
-    QWidget* window = nullptr;
     QComboBox* combo = nullptr;
     QListWidget* list = nullptr;
     QPushButton* show = nullptr;
@@ -110,16 +109,15 @@ class WindowTest : public QObject {
 
   private slots:
     void init() {
-        window = startProgram<capitals::Form1>(
-            program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
-        QVERIFY(window);
+        start<capitals::Form1>({.title = u"capitals", .language = forms::Language::Italian},
+                               "Form1");
         combo = control<QComboBox>(window, "cboRegione");
         list = control<QListWidget>(window, "lstProvincie");
         show = control<QPushButton>(window, "Command1");
         quit = control<QPushButton>(window, "Command2");
         QVERIFY(combo && list && show && quit);
     }
-    void cleanup() { stopProgram(program); }
+    void cleanup() { stop(); }
 
     void dropDownListsTheRegionsSortedWithNoneChosen() {
         QCOMPARE(combo->currentText(), QString());

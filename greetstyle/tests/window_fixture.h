@@ -4,34 +4,17 @@
 
 #include "form1.h"
 #include "forms_test.h"
+#include "program_fixture.h"
 
 #include <QApplication>
 #include <QTest>
-#include <memory>
 
-class WindowFixture : public QObject {
+class WindowFixture : public forms::testing::ProgramFixture {
     Q_OBJECT
 
   protected:
-    std::unique_ptr<forms::Program> program;
-    QWidget* window = nullptr;
-
-    void open() {
-        window = forms::testing::startProgram<greetstyle::Form1>(program, {.title = u"greetstyle"},
-                                                                 "Form1");
-        QVERIFY(window);
-    }
-    void close() {
-        forms::testing::stopProgram(program);
-        window = nullptr;
-    }
-
-    template <class W = QWidget>
-    W* get(const char* name) const {
-        W* w = forms::testing::control<W>(window, name);
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
+    void open() { start<greetstyle::Form1>({.title = u"greetstyle"}, "Form1"); }
+    void close() { stop(); }
 
     // Performs one action line. "type" goes to the end of whatever has the focus first, so a
     // text box gets the text after what it holds.
