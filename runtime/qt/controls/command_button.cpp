@@ -1,15 +1,15 @@
 // CommandButton -> QPushButton.
 //   Caption  -> text, "&" marks the access key (Qt's mnemonic: Alt+letter clicks); a caption
 //               too wide for one line breaks at blanks onto more lines, centred
-//   Enabled  -> setEnabled: greyed, no clicks, no focus
+//   Enabled, ForeColor -> shared (control_widget.h): greyed, no clicks, no focus; ButtonText
 //   Style 1  -> a style sheet painting the face in BackColor, with a visibly greyed :disabled
 //               state and a focus frame (a palette alone looks the same enabled and disabled)
 //   Enter and Space on the focused button click it; no button is a default or cancel button.
 //   Click    <- clicked (mouse, Space, Enter, access key)
 #include <forms/controls.h>
 
-#include "form/loader.h"
-#include "form/program_state.h"
+#include "controls/control_widget.h"
+#include "form/event_delivery.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -115,15 +115,12 @@ CommandButton::CommandButton(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
 
 void CommandButton::create(detail::Loader& loader) {
-    auto* button =
-        new WrappingButton(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* button = detail::makeWidget<WrappingButton>(loader, *this, design_, detail::roles::button,
+                                                      detail::toQString(design_.caption));
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
-    loader.place(*this, button, design_);
     if (design_.style == 1 && design_.backColor)
         button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
-    if (design_.foreColor)
-        detail::setForeground(button, {QPalette::ButtonText}, *design_.foreColor);
-    QObject::connect(button, &QPushButton::clicked, button, [this] { detail::dispatch(Click); });
+    QObject::connect(button, &QPushButton::clicked, button, [this] { detail::deliver(Click); });
 }
 
 String CommandButton::caption() const {
@@ -134,8 +131,8 @@ void CommandButton::setCaption(String value) {
     detail::widgetOf<WrappingButton>(peer())->setCaption(detail::toQString(value));
 }
 
-Truth CommandButton::enabled() const { return truthOf(peer().widget->isEnabled()); }
+Truth CommandButton::enabled() const { return detail::enabled(peer()); }
 
-void CommandButton::setEnabled(Truth value) { peer().widget->setEnabled(isTrue(value)); }
+void CommandButton::setEnabled(Truth value) { detail::setEnabled(peer(), value); }
 
 }  // namespace forms

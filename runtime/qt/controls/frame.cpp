@@ -1,13 +1,13 @@
 // Frame -> QGroupBox.
 //   Caption   -> title (no focus, no access key of its own)
-//   BackColor -> palette Window, filled; ForeColor -> palette WindowText (the title)
+//   BackColor, ForeColor -> shared (control_widget.h), a panel: Window and WindowText (the title)
 //   the box   -> one grey line below the title, drawn here: the style's own box is a translucent
 //                panel that would tint the back colour inside it
 //   contained controls are children placed from the frame's top-left corner, and the option
 //   buttons of one frame form one group: Qt's auto-exclusivity works per parent widget
 #include <forms/controls.h>
 
-#include "form/loader.h"
+#include "controls/control_widget.h"
 
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
@@ -45,12 +45,9 @@ class FrameWidget : public QGroupBox {
 Frame::Frame(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Frame::create(detail::Loader& loader) {
-    auto* frame =
-        new FrameWidget(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* frame = detail::makeWidget<FrameWidget>(loader, *this, design_, detail::roles::panel,
+                                                  detail::toQString(design_.caption));
     frame->setFocusPolicy(Qt::NoFocus);
-    loader.place(*this, frame, design_);
-    if (design_.backColor) detail::setBackground(frame, QPalette::Window, *design_.backColor);
-    if (design_.foreColor) detail::setForeground(frame, {QPalette::WindowText}, *design_.foreColor);
 }
 
 }  // namespace forms

@@ -9,8 +9,9 @@
 
 #include <forms/controls.h>
 
+#include "form/event_delivery.h"
 #include "form/form_window.h"
-#include "form/program_state.h"
+#include "palette.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -73,7 +74,7 @@ void Loader::buildMenus(const std::vector<Menu*>& menus) {
             p.action = p.menu->menuAction();
         } else {
             p.action = new QAction(caption, owner);
-            QObject::connect(p.action, &QAction::triggered, p.action, [m] { dispatch(m->Click); });
+            QObject::connect(p.action, &QAction::triggered, p.action, [m] { deliver(m->Click); });
         }
         p.action->setObjectName(QString::fromLatin1(d.name));
         p.action->setEnabled(d.enabled);
@@ -109,34 +110,6 @@ void Loader::orderTabs() {
             }
         }
     }
-}
-
-QWidget* firstInTabOrder(const FormPeer& peer) {
-    for (const ControlPeer* p : peer.tabOrder) {
-        QWidget* w = p->widget;
-        if (w && w->isEnabled() && w->isVisibleTo(peer.window) && (w->focusPolicy() & Qt::TabFocus))
-            return w;
-    }
-    return nullptr;
-}
-
-void setBackground(QWidget* widget, QPalette::ColorRole role, Color color) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(color));
-    // The fill uses the widget's background role, which is Button, not Window, for option
-    // buttons and check boxes.
-    palette.setColor(widget->backgroundRole(), toQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setForeground(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Color color) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : roles) {
-        palette.setColor(QPalette::Active, role, toQColor(color));
-        palette.setColor(QPalette::Inactive, role, toQColor(color));
-    }
-    widget->setPalette(palette);
 }
 
 }  // namespace forms::detail
