@@ -43,18 +43,13 @@ class DesignTest : public ProgramFixture {
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("bold");
 
-        QTest::newRow("Command1") << "Command1"
-                                  << "QPushButton"
-                                  << "Visualizza Capoluoghi" << QRect(16, 240, 121, 44) << true;
-        QTest::newRow("cboRegione") << "cboRegione"
-                                    << "QComboBox"
-                                    << "" << QRect(8, 48, 121, 28) << false;
-        QTest::newRow("Command2") << "Command2"
-                                  << "QPushButton"
-                                  << "Esci" << QRect(160, 240, 121, 44) << true;
-        QTest::newRow("Label1") << "Label1"
-                                << "QLabel"
-                                << "Scegli la Regione:" << QRect(8, 16, 193, 33) << false;
+        // clang-format off
+        // Each edge is the design's twips / 15, rounded to the nearest pixel.
+        QTest::newRow("Command1")   << "Command1"   << "QPushButton" << "Visualizza Capoluoghi" << QRect(16, 240, 121, 44) << true;   // twips 240, 3600, 1815, 660
+        QTest::newRow("cboRegione") << "cboRegione" << "QComboBox"   << ""                      << QRect(8, 48, 121, 28)   << false;  // 120, 720, 1815, 420
+        QTest::newRow("Command2")   << "Command2"   << "QPushButton" << "Esci"                  << QRect(160, 240, 121, 44) << true;  // 2400, 3600, 1815, 660
+        QTest::newRow("Label1")     << "Label1"     << "QLabel"      << "Scegli la Regione:"    << QRect(8, 16, 193, 33)   << false;  // 120, 240, 2895, 495
+        // clang-format on
     }
     void controlsMatchTheDesignTable() {
         QFETCH(QString, name);

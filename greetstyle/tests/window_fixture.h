@@ -26,11 +26,11 @@ class WindowFixture : public forms::testing::ProgramFixture {
         else if (verb == u"alt")
             forms::testing::pressAccessKey(window, arg.at(0).toLatin1());
         else if (verb == u"tab")
-            press(Qt::Key_Tab);
+            forms::testing::pressKey(Qt::Key_Tab);
         else if (verb == u"backtab")
-            press(Qt::Key_Tab, Qt::ShiftModifier);
+            forms::testing::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
         else if (verb == u"space")
-            press(Qt::Key_Space);
+            forms::testing::pressKey(Qt::Key_Space);
         else if (verb == u"type")
             type(arg);
         else if (verb == u"erase")
@@ -44,13 +44,10 @@ class WindowFixture : public forms::testing::ProgramFixture {
 
     // A click where a user aims: the caption of a check box or option, the middle of the rest.
     void click(const char* name) const { forms::testing::click(get(name)); }
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        forms::testing::pressKey(key, modifiers);
-    }
 
     static void type(const QString& text) {
-        press(Qt::Key_End);
-        press(Qt::Key_End, Qt::ControlModifier);
+        forms::testing::pressKey(Qt::Key_End);
+        forms::testing::pressKey(Qt::Key_End, Qt::ControlModifier);
         if (QWidget* f = QApplication::focusWidget()) forms::testing::typeText(f, text);
     }
 

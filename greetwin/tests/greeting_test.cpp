@@ -81,22 +81,25 @@ class GreetingTest : public QObject {
     void matchesItsDesign() {
         QCOMPARE(window->windowTitle(), QStringLiteral("SALUTI"));
         QWidget* client = window->findChild<QWidget*>(QStringLiteral("client"));
-        QCOMPARE(client->size(), QSize(411, 297));
+        QCOMPARE(client->size(), QSize(411, 297));  // 6165 x 4455 twips
         QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::white));
         struct Expected {
             const char* name;
             QRect geometry;
             QString text;
         };
+        // Each edge is the design's twips / 15, rounded to the nearest pixel.
+        // clang-format off
         const Expected controls[] = {
-            {"cmdVisualizza", {8, 240, 97, 44}, "&Visualizza"},
-            {"Text2", {104, 8, 297, 33}, ""},
-            {"Text1", {224, 88, 177, 137}, ""},
-            {"cmdCancella", {160, 240, 97, 44}, "&Cancella"},
-            {"cmdEsci", {304, 240, 97, 44}, "&Esci"},
-            {"Image1", {24, 88, 192, 135}, ""},
-            {"Label1", {16, 8, 81, 33}, "Nome:"},
+            {"cmdVisualizza", {8, 240, 97, 44},    "&Visualizza"},  // twips 120, 3600, 1455, 660
+            {"Text2",         {104, 8, 297, 33},   ""},             // 1560, 120, 4455, 495
+            {"Text1",         {224, 88, 177, 137}, ""},             // 3360, 1320, 2655, 2055
+            {"cmdCancella",   {160, 240, 97, 44},  "&Cancella"},    // 2400, 3600, 1455, 660
+            {"cmdEsci",       {304, 240, 97, 44},  "&Esci"},        // 4560, 3600, 1455, 660
+            {"Image1",        {24, 88, 192, 135},  ""},             // 360, 1320, 2880, 2025
+            {"Label1",        {16, 8, 81, 33},     "Nome:"},        // 240, 120, 1215, 495
         };
+        // clang-format on
         for (const Expected& e : controls) {
             QWidget* w = control<QWidget>(window, e.name);
             QVERIFY2(w, e.name);

@@ -19,11 +19,11 @@ class LauncherTest : public ProgramFixture {
         QCOMPARE(window->windowTitle(), QStringLiteral("SALUTI"));
         QWidget* client = window->findChild<QWidget*>(QStringLiteral("client"));
         QVERIFY(client);
-        QCOMPARE(client->size(), QSize(372, 261));
+        QCOMPARE(client->size(), QSize(372, 261));  // 5580 x 3915 twips
         QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::white));
         auto* image = control<QLabel>(window, "Image1");
         QVERIFY(image);
-        QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));
+        QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));  // 0, 0, 5640, 3945 twips
         QVERIFY(image->hasScaledContents());
         QCOMPARE(image->pixmap().size(), QSize(320, 239));
         QCOMPARE(image->focusPolicy(), Qt::NoFocus);
