@@ -2,6 +2,7 @@
 // which buttons show their back colour, whether a picture is stretched, a hidden control, and
 // where a window opens.
 #include "forms_test.h"
+#include "program_fixture.h"
 
 #include <forms/forms.h>
 
@@ -52,18 +53,12 @@ std::pair<int, int> inkColumns(const QImage& image) {
 
 }  // namespace
 
-class DesignValuesTest : public QObject {
+class DesignValuesTest : public ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<forms::Program> program;
-    QWidget* window = nullptr;
-
   private slots:
-    void init() {
-        window = startProgram<DesignForm>(program, {.title = u"prova"}, "DesignForm");
-        QVERIFY(window);
-    }
-    void cleanup() { stopProgram(program); }
+    void init() { start<DesignForm>({.title = u"prova"}, "DesignForm"); }
+    void cleanup() { stop(); }
 
     void alignmentPlacesTheCaptionInTheLabelsWidth_data() {
         QTest::addColumn<QString>("label");
@@ -78,9 +73,7 @@ class DesignValuesTest : public QObject {
     void alignmentPlacesTheCaptionInTheLabelsWidth() {
         QFETCH(QString, label);
         QFETCH(QString, side);
-        auto* widget = control<QLabel>(window, label.toLatin1());
-        QVERIFY(widget);
-        const QImage image = widget->grab().toImage();
+        const QImage image = get<QLabel>(label.toLatin1())->grab().toImage();
         const auto [first, last] = inkColumns(image);
         QVERIFY(first >= 0);
         const int width = image.width();
@@ -103,9 +96,7 @@ class DesignValuesTest : public QObject {
     void aSingleBorderDrawsALineAroundTheLabel() {
         QFETCH(QString, label);
         QFETCH(bool, border);
-        auto* widget = control<QLabel>(window, label.toLatin1());
-        QVERIFY(widget);
-        const QImage image = widget->grab().toImage();
+        const QImage image = get<QLabel>(label.toLatin1())->grab().toImage();
         const int w = image.width(), h = image.height();
         for (const QPoint edge :
              {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
@@ -122,19 +113,15 @@ class DesignValuesTest : public QObject {
     void onlyAGraphicalButtonShowsItsBackColour() {
         QFETCH(QString, button);
         QFETCH(bool, painted);
-        auto* widget = control<QPushButton>(window, button.toLatin1());
-        QVERIFY(widget);
-        const QImage face = widget->grab().toImage();
+        const QImage face = get<QPushButton>(button.toLatin1())->grab().toImage();
         QCOMPARE(face.pixelColor(face.width() / 2, 4) == QColor(0xFF, 0xFF, 0xC0), painted);
     }
 
     void aHiddenControlIsNotShownAndTakesNoFocus() {
-        auto* hidden = control<QWidget>(window, "HiddenBox");
-        QVERIFY(hidden);
-        QVERIFY(!hidden->isVisible());
-        QCOMPARE(window->focusWidget(), control<QWidget>(window, "ShownBox"));
+        QVERIFY(!get("HiddenBox")->isVisible());
+        QCOMPARE(window->focusWidget(), get("ShownBox"));
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        QCOMPARE(window->focusWidget(), control<QWidget>(window, "StandardButton"));
+        QCOMPARE(window->focusWidget(), get("StandardButton"));
     }
 
     // A stretched picture fills its box: its bottom-right corner is the picture's. One at its
@@ -148,9 +135,8 @@ class DesignValuesTest : public QObject {
     void stretchScalesThePictureToTheBox() {
         QFETCH(QString, image);
         QFETCH(bool, stretch);
-        auto* box = control<QWidget>(window, image.toLatin1());
-        QVERIFY(box);
-        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            get(image.toLatin1())->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage picture =
             QImage(QStringLiteral(":/assets/caps.bmp")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!picture.isNull());
