@@ -10,27 +10,16 @@ class ButtonFaceTest : public SamplerFixture {
 
     // The colour at a point of the button given in device-independent pixels.
     static QColor pixel(QWidget* button, QPoint at) {
-        const QImage face = button->grab().toImage();
+        const QImage face = forms::testing::picture(button);
         return face.pixelColor((QPointF(at) * face.devicePixelRatio()).toPoint());
     }
 
-    // The caption's colour: of the pixels inside the border, the one farthest from the face.
-    static QColor captionColour(QWidget* button, const QColor& face) {
-        const QImage image = button->grab().toImage();
-        const int inset = static_cast<int>(4 * image.devicePixelRatio());
-        QColor best = face;
-        int bestDistance = -1;
-        for (int y = inset; y < image.height() - inset; ++y)
-            for (int x = inset; x < image.width() - inset; ++x) {
-                const QColor c = image.pixelColor(x, y);
-                const int d = std::abs(c.red() - face.red()) + std::abs(c.green() - face.green()) +
-                              std::abs(c.blue() - face.blue());
-                if (d > bestDistance) {
-                    bestDistance = d;
-                    best = c;
-                }
-            }
-        return best;
+    // The caption's colour: what is drawn inside the border and the padding.
+    static QColor captionColour(QWidget* button) {
+        const int inset = static_cast<int>(4 * button->devicePixelRatioF());
+        const QRect inside =
+            forms::testing::picture(button).rect().adjusted(inset, inset, -inset, -inset);
+        return forms::testing::inkOf(button, inside).colour;
     }
 
   private slots:
@@ -78,7 +67,7 @@ class ButtonFaceTest : public SamplerFixture {
         QCOMPARE(pixel(button, {button->width() / 2, 3}), face);
         QCOMPARE(pixel(button, {button->width() / 2, 0}), border);
         QCOMPARE(pixel(button, {0, button->height() / 2}), border);
-        if (caption.isValid()) QCOMPARE(captionColour(button, face), caption);
+        if (caption.isValid()) QCOMPARE(captionColour(button), caption);
         if (state == "pressed") QTest::mouseRelease(button, Qt::LeftButton);
     }
 };

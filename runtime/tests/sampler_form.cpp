@@ -44,7 +44,7 @@ Sampler::Sampler()
         Text1.FontBold = forms::False;
         log(Text1.FontBold == forms::False ? u"normale" : u"grassetto");
         Text1.FontSize = 20;
-        log(Text1.Font.Size == 20.0f ? u"20" : u"altro");
+        log(Text1.FontSize == 20.0f ? u"20" : u"altro");
         Text2.Font.Bold = forms::False;
         Text2.FontSize = 20;
         log(Text2.Font.Bold == forms::False && Text2.FontSize == 20.0f ? u"normale 20" : u"perso");

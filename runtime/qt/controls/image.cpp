@@ -8,7 +8,7 @@
 #include <forms/controls.h>
 #include <forms/error.h>
 
-#include "form/loader.h"
+#include "controls/control_widget.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -65,7 +65,7 @@ class PictureBox : public QLabel {
 Image::Image(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Image::create(detail::Loader& loader) {
-    auto* box = new PictureBox(loader.parentFor(design_.container));
+    auto* box = detail::makeWidget<PictureBox>(loader, *this, design_, {});
     const QString path = QStringLiteral(":/assets/") + QString::fromLatin1(design_.picture);
     // Read in the format its name gives: guessing it would load every image plugin Qt has to
     // ask each whether it reads the file, before Qt's own reader of that format gets a turn.
@@ -75,8 +75,7 @@ void Image::create(detail::Loader& loader) {
     if (picture.isNull())
         throw Error(errors::InvalidPropertyValue, u"picture " + detail::fromQString(path));
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    loader.place(*this, box, design_);
-    box->setPicture(picture, design_.stretch);  // once the box has its size
+    box->setPicture(picture, design_.stretch);  // placed already: fitted to its box's size
     box->lower();
 }
 
