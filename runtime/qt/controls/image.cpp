@@ -1,6 +1,7 @@
 // Image -> QLabel showing an embedded picture (":/assets/NAME").
-//   Stretch true  -> the picture scaled smoothly to fill the box, once, when the box is made
-//                    (and again for a screen of another scale); painted pixel for pixel
+//   Stretch true  -> the picture drawn scaled (smoothly) to fill a copy at the box's size, once,
+//                    when the box is made (and again for a screen of another scale); painted
+//                    pixel for pixel
 //   Stretch false -> the picture at its own size from the top-left corner, clipped by the box
 //   Picture       -> read in the format its file name gives
 //   The box takes no focus and has no place in the keyboard order. Like a label, it lies
@@ -48,12 +49,19 @@ class PictureBox : public QLabel {
         const qreal scale = devicePixelRatioF();
         const QSize size = (QSizeF(contentsRect().size()) * scale).toSize();
         if (fitted_.size() == size && fitted_.devicePixelRatio() == scale) return;
-        // From 32 bits, Qt scales down by averaging; from 256 colours it would sample.
-        fitted_ =
-            QPixmap::fromImage(pixmap()
-                                   .toImage()
-                                   .convertToFormat(QImage::Format_RGB32)
-                                   .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // Drawn as the box itself would draw the picture stretched, once instead of at every
+        // paint, from the screen's format: Qt's smooth scaling reads that fast, and would look
+        // each pixel of 256 colours up in the colour table.
+        const QImage::Format format =
+            pixmap().hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+        const QImage picture = pixmap().toImage().convertToFormat(format);
+        QImage fitted(size, format);
+        fitted.fill(Qt::transparent);
+        QPainter painter(&fitted);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(fitted.rect(), picture);
+        painter.end();
+        fitted_ = QPixmap::fromImage(std::move(fitted));
         fitted_.setDevicePixelRatio(scale);
     }
 
