@@ -1,7 +1,6 @@
 // ComboBox (Style 0, drop-down combo) -> editable QComboBox.
 //   Text     -> the edit field's whole text, whether typed or picked from the list
 //   AddItem  -> appended, or at its place in the one alphabetical order where Sorted
-//   Clear    -> removes every item and empties the edit field
 //   Typing never adds items and nothing completes what the user types: the text stays exactly
 //   as typed, case and blanks included.
 //   BackColor, ForeColor -> shared (control_widget.h), a field: Base and Text
@@ -41,12 +40,6 @@ void ComboBox::AddItem(const String& item) {
     // Adding an item selects none and leaves the edit field as it was.
     combo->setCurrentIndex(-1);
     combo->setEditText(editText);
-}
-
-void ComboBox::Clear() {
-    QComboBox* combo = comboOf(peer());
-    combo->clear();
-    combo->setEditText(QString());
 }
 
 String ComboBox::text() const { return detail::fromQString(comboOf(peer())->currentText()); }

@@ -64,6 +64,11 @@ QString wrapped(const QString& caption, const QFontMetrics& metrics, int width) 
     return text + line;
 }
 
+// Room kept on each side of a wrapped caption besides the style's button margin, in pixels: the
+// widest frame a button draws around its face (a graphical button's focus border), so that
+// taking the focus never covers the caption.
+constexpr int captionInset = 2;
+
 // Qt's push button keeps its text on one line; a designed button wraps a long caption. The
 // wrap is measured from the polish on, in the button's own font: measuring earlier would load
 // the default font only to throw the result away.
@@ -99,7 +104,8 @@ class WrappingButton : public QPushButton {
             setText(caption_);
             return;
         }
-        const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) + 2;
+        const int margin =
+            style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) + captionInset;
         const QString lines = wrapped(caption_, fontMetrics(), width() - 2 * margin);
         setText(lines);
         // Assistive technology reads the caption as one line, not the lines it is drawn in.
@@ -118,7 +124,7 @@ void CommandButton::create(detail::Loader& loader) {
     auto* button = detail::makeWidget<WrappingButton>(loader, *this, design_, detail::roles::button,
                                                       detail::toQString(design_.caption));
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
-    if (design_.style == 1 && design_.backColor)
+    if (design_.style == GraphicalButton && design_.backColor)
         button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
     QObject::connect(button, &QPushButton::clicked, button, [this] { detail::deliver(Click); });
 }

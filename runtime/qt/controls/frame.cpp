@@ -17,6 +17,10 @@ namespace forms {
 
 namespace {
 
+// How much darker than the frame's back colour its box line is drawn (Qt's darker() factor, in
+// percent): visible on white, yet quieter than the text.
+constexpr int boxLineDarkness = 112;
+
 class FrameWidget : public QGroupBox {
   public:
     using QGroupBox::QGroupBox;
@@ -35,7 +39,7 @@ class FrameWidget : public QGroupBox {
             1);
         option.subControls &= ~QStyle::SC_GroupBoxFrame;
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
-        painter.setPen(palette().color(QPalette::Window).darker(112));
+        painter.setPen(palette().color(QPalette::Window).darker(boxLineDarkness));
         painter.drawRect(box.adjusted(1, 0, -2, -1));
     }
 };

@@ -52,11 +52,11 @@ void Label::create(detail::Loader& loader) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setText(detail::toQString(design_.caption));
-    const Qt::Alignment horizontal = design_.alignment == 2   ? Qt::AlignHCenter
-                                     : design_.alignment == 1 ? Qt::AlignRight
-                                                              : Qt::AlignLeft;
+    const Qt::Alignment horizontal = design_.alignment == AlignCenter  ? Qt::AlignHCenter
+                                     : design_.alignment == AlignRight ? Qt::AlignRight
+                                                                       : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
-    label->setBorder(design_.borderStyle == 1);
+    label->setBorder(design_.borderStyle == SingleBorder);
     label->lower();
 }
 

@@ -2,7 +2,8 @@
 //   Text        -> the whole text; a write that puts a prefix before the current text inserts
 //                  only the prefix, so a growing greeting costs its new part, not the whole
 //   BackColor, ForeColor, Enabled -> shared (control_widget.h), a field: Base and Text
-//   FontBold, FontItalic, FontUnderline, FontSize, Font.* -> the box's own font copy, all text
+//   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> the box's own
+//               font copy, all text
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; the
 //                  paragraphs keep their glyphs between layouts
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
@@ -19,6 +20,10 @@
 namespace forms {
 
 namespace {
+
+// The largest font size a box accepts, in points: beyond it a single glyph's image runs to
+// megabytes while no screen shows even one character whole.
+constexpr float largestFontSize = 2048.0f;
 
 detail::MultiLineEdit* multiLine(const detail::ControlPeer& p) {
     return qobject_cast<detail::MultiLineEdit*>(p.widget.data());
@@ -96,16 +101,11 @@ void TextBox::setFontUnderline(Truth value) {
 
 float TextBox::fontSize() const { return peer().font.size; }
 void TextBox::setFontSize(float points) {
-    // Qt ignores sizes it cannot draw; the run time refuses them instead of silently keeping
-    // the old size.
-    if (!std::isfinite(points) || points <= 0.0f || points > 2048.0f)
+    // Qt ignores a size of zero or less; the run time refuses it, and sizes it does not
+    // accept, instead of silently keeping the old size.
+    if (!std::isfinite(points) || points <= 0.0f || points > largestFontSize)
         throw Error(errors::InvalidPropertyValue);
     changeFont(peer(), [&](FontDesc& f) { f.size = points; });
-}
-
-String TextBox::fontName() const { return peer().font.face; }
-void TextBox::setFontName(String face) {
-    changeFont(peer(), [&](FontDesc& f) { f.face = std::move(face); });
 }
 
 }  // namespace forms

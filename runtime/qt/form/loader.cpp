@@ -4,7 +4,8 @@
 //   control fonts    -> setFont with the control's own copy, so Qt's font inheritance never
 //                       carries one control's change to another
 //   TabIndex         -> QWidget::setTabOrder over the controls that take the focus
-//   menu entries     -> QMenu for an entry with entries, a bare QAction on the bar otherwise
+//   menu entries     -> QMenu for an entry with entries, a bare QAction on the bar otherwise;
+//                       Visible false hides the entry
 #include "form/loader.h"
 
 #include <forms/controls.h>
@@ -22,8 +23,7 @@ namespace forms::detail {
 
 Loader::Loader(Form& form, FormPeer& peer, const Form::Design& design)
     : form_(form), peer_(peer), formFont_(design.font) {
-    const QRect client =
-        toQRect(design.clientLeft, design.clientTop, design.clientWidth, design.clientHeight);
+    const QRect client = toQRect(0, 0, design.clientWidth, design.clientHeight);
     auto* window = new FormWindow(design.name, client.size());
     window->setWindowTitle(toQString(design.caption));
     if (design.backColor) setBackground(window->client(), QPalette::Window, *design.backColor);
@@ -77,12 +77,7 @@ void Loader::buildMenus(const std::vector<Menu*>& menus) {
             QObject::connect(p.action, &QAction::triggered, p.action, [m] { deliver(m->Click); });
         }
         p.action->setObjectName(QString::fromLatin1(d.name));
-        p.action->setEnabled(d.enabled);
         p.action->setVisible(d.visible);
-        if (d.checked) {
-            p.action->setCheckable(true);
-            p.action->setChecked(true);
-        }
         owner->addAction(p.action);
     }
 }
