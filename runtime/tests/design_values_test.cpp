@@ -2,6 +2,7 @@
 // which buttons show their back colour, whether a picture is stretched, a hidden control, and
 // where a window opens.
 #include "forms_test.h"
+#include "program_fixture.h"
 
 #include <forms/forms.h>
 
@@ -37,33 +38,14 @@ class DesignForm : public forms::Form {
 
 bool isInk(const QColor& c) { return c.lightness() < 128; }
 
-// The first and last columns of `image` that hold ink.
-std::pair<int, int> inkColumns(const QImage& image) {
-    int first = -1, last = -1;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (isInk(image.pixelColor(x, y))) {
-                if (first < 0) first = x;
-                last = x;
-                break;
-            }
-    return {first, last};
-}
-
 }  // namespace
 
-class DesignValuesTest : public QObject {
+class DesignValuesTest : public ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<forms::Program> program;
-    QWidget* window = nullptr;
-
   private slots:
-    void init() {
-        window = startProgram<DesignForm>(program, {.title = u"prova"}, "DesignForm");
-        QVERIFY(window);
-    }
-    void cleanup() { stopProgram(program); }
+    void init() { start<DesignForm>({.title = u"prova"}, "DesignForm"); }
+    void cleanup() { stop(); }
 
     void alignmentPlacesTheCaptionInTheLabelsWidth_data() {
         QTest::addColumn<QString>("label");
@@ -80,10 +62,9 @@ class DesignValuesTest : public QObject {
         QFETCH(QString, side);
         auto* widget = control<QLabel>(window, label.toLatin1());
         QVERIFY(widget);
-        const QImage image = widget->grab().toImage();
-        const auto [first, last] = inkColumns(image);
-        QVERIFY(first >= 0);
-        const int width = image.width();
+        const QRect ink = inkOf(widget).box;
+        QVERIFY(!ink.isEmpty());
+        const int first = ink.left(), last = ink.right(), width = picture(widget).width();
         if (side == "left") {
             QVERIFY2(first < width / 8, qPrintable(QString::number(first)));
         } else if (side == "right") {
@@ -105,7 +86,7 @@ class DesignValuesTest : public QObject {
         QFETCH(bool, border);
         auto* widget = control<QLabel>(window, label.toLatin1());
         QVERIFY(widget);
-        const QImage image = widget->grab().toImage();
+        const QImage image = picture(widget);
         const int w = image.width(), h = image.height();
         for (const QPoint edge :
              {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
@@ -124,7 +105,7 @@ class DesignValuesTest : public QObject {
         QFETCH(bool, painted);
         auto* widget = control<QPushButton>(window, button.toLatin1());
         QVERIFY(widget);
-        const QImage face = widget->grab().toImage();
+        const QImage face = picture(widget);
         QCOMPARE(face.pixelColor(face.width() / 2, 4) == QColor(0xFF, 0xFF, 0xC0), painted);
     }
 
@@ -133,7 +114,7 @@ class DesignValuesTest : public QObject {
         QVERIFY(hidden);
         QVERIFY(!hidden->isVisible());
         QCOMPARE(window->focusWidget(), control<QWidget>(window, "ShownBox"));
-        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QCOMPARE(window->focusWidget(), control<QWidget>(window, "StandardButton"));
     }
 
@@ -150,7 +131,7 @@ class DesignValuesTest : public QObject {
         QFETCH(bool, stretch);
         auto* box = control<QWidget>(window, image.toLatin1());
         QVERIFY(box);
-        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = picture(box).convertToFormat(QImage::Format_RGB32);
         const QImage picture =
             QImage(QStringLiteral(":/assets/caps.bmp")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!picture.isNull());
