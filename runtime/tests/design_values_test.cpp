@@ -60,8 +60,7 @@ class DesignValuesTest : public ProgramFixture {
     void alignmentPlacesTheCaptionInTheLabelsWidth() {
         QFETCH(QString, label);
         QFETCH(QString, side);
-        auto* widget = control<QLabel>(window, label.toLatin1());
-        QVERIFY(widget);
+        auto* widget = get<QLabel>(label.toLatin1());
         const QRect ink = inkOf(widget).box;
         QVERIFY(!ink.isEmpty());
         const int first = ink.left(), last = ink.right(), width = picture(widget).width();
@@ -84,9 +83,7 @@ class DesignValuesTest : public ProgramFixture {
     void aSingleBorderDrawsALineAroundTheLabel() {
         QFETCH(QString, label);
         QFETCH(bool, border);
-        auto* widget = control<QLabel>(window, label.toLatin1());
-        QVERIFY(widget);
-        const QImage image = picture(widget);
+        const QImage image = picture(get<QLabel>(label.toLatin1()));
         const int w = image.width(), h = image.height();
         for (const QPoint edge :
              {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
@@ -103,19 +100,15 @@ class DesignValuesTest : public ProgramFixture {
     void onlyAGraphicalButtonShowsItsBackColour() {
         QFETCH(QString, button);
         QFETCH(bool, painted);
-        auto* widget = control<QPushButton>(window, button.toLatin1());
-        QVERIFY(widget);
-        const QImage face = picture(widget);
+        const QImage face = picture(get<QPushButton>(button.toLatin1()));
         QCOMPARE(face.pixelColor(face.width() / 2, 4) == QColor(0xFF, 0xFF, 0xC0), painted);
     }
 
     void aHiddenControlIsNotShownAndTakesNoFocus() {
-        auto* hidden = control<QWidget>(window, "HiddenBox");
-        QVERIFY(hidden);
-        QVERIFY(!hidden->isVisible());
-        QCOMPARE(window->focusWidget(), control<QWidget>(window, "ShownBox"));
+        QVERIFY(!get("HiddenBox")->isVisible());
+        QCOMPARE(window->focusWidget(), get("ShownBox"));
         pressKey(Qt::Key_Tab);
-        QCOMPARE(window->focusWidget(), control<QWidget>(window, "StandardButton"));
+        QCOMPARE(window->focusWidget(), get("StandardButton"));
     }
 
     // A stretched picture fills its box: its bottom-right corner is the picture's. One at its
@@ -129,9 +122,7 @@ class DesignValuesTest : public ProgramFixture {
     void stretchScalesThePictureToTheBox() {
         QFETCH(QString, image);
         QFETCH(bool, stretch);
-        auto* box = control<QWidget>(window, image.toLatin1());
-        QVERIFY(box);
-        const QImage shown = picture(box).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = picture(get(image.toLatin1())).convertToFormat(QImage::Format_RGB32);
         const QImage picture =
             QImage(QStringLiteral(":/assets/caps.bmp")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!picture.isNull());
