@@ -153,7 +153,6 @@ void changeFont(detail::ControlPeer& p, Change change) {
     change(p.font);
     PendingFont::of(p)->schedule();
 }
-
 }  // namespace
 
 Truth TextBox::fontBold() const { return truthOf(peer().font.bold); }
