@@ -1,6 +1,6 @@
 // xbench: the project's start-up and latency benchmarks (README.md, Benchmarks).
 //
-//   xbench startup [ROUNDS] [--warmup N] [--pictures DIR]   default 20 rounds, 2 warm-up
+//   xbench startup [ROUNDS] [--warmup N] [--pictures DIR]   default 30 rounds, 2 warm-up
 //   xbench latency [ROUNDS] [--warmup N] [--pictures DIR]   default 15 rounds, 1 warm-up
 //
 // Each starts its own Xvfb, prints its tables on stdout and its progress on stderr. --pictures
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const std::string bench = argv[1];
     const bool startup = bench == "startup";
     if (!startup && bench != "latency") return usage();
-    xbench::BenchOptions options{.rounds = startup ? 20 : 15, .warmup = startup ? 2 : 1};
+    xbench::BenchOptions options{.rounds = startup ? 30 : 15, .warmup = startup ? 2 : 1};
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--warmup") && i + 1 < argc) {
             if (!number(argv[++i], options.warmup)) return usage();

@@ -12,8 +12,9 @@ namespace {
 
 constexpr double startLimit = 20;    // s for the first window to appear
 constexpr double stepLimit = 10;     // s for a step's window, drawing or close
-constexpr double hoverQuiet = 0.03;  // s without drawing after the pointer moved
-constexpr double pressQuiet = 0.03;  // s without drawing after the button went down
+constexpr double hoverQuiet = 0.05;  // s without drawing after the pointer moved
+constexpr double pressLimit = 2;     // s for a control's pressed look to be drawn
+constexpr double pressQuiet = 0.05;  // s without drawing after the button went down
 constexpr double endQuiet = 0.04;    // s without drawing that end a step
 // A picture still counts as the final one with this share of its pixels different: a text
 // caret may blink in between.
@@ -89,15 +90,20 @@ class Runner {
         before_ = {screen_.maps(), newest ? newest->id : 0};
         double took = 0;
         if (step.action == Step::Key) {
+            const Input key = mark();
             screen_.key(step.keysym, true);
             screen_.key(step.keysym, false);
-            took = until(step, now());
+            took = until(step, key);
         } else {
+            const Input press = mark();
             screen_.button(true);
-            if (step.from == Step::Press) took = until(step, now());
-            screen_.settle(pressQuiet, now() + stepLimit);
+            if (step.from == Step::Press)
+                took = until(step, press);
+            else
+                afterPress(step, press);
+            const Input release = mark();
             screen_.button(false);
-            if (step.from == Step::Release) took = until(step, now());
+            if (step.from == Step::Release) took = until(step, release);
             screen_.settle(endQuiet, now() + stepLimit);
             for (char c : step.text) {
                 screen_.type(c);
@@ -121,6 +127,23 @@ class Runner {
         xcb_window_t newest;  // the newest window then, not a popup
     };
 
+    // The moment just before an input is sent, and the drawings seen until then: taken before
+    // the input, so that no answer to it can come earlier.
+    struct Input {
+        double at;
+        long drawn;
+    };
+
+    Input mark() const { return {now(), screen_.damages()}; }
+
+    // A control draws its pressed look; that drawing is waited for, so that a late one is not
+    // taken for the answer to the release.
+    void afterPress(const Step& step, Input press) {
+        if (step.at.kind == Target::Control)
+            screen_.waitUntil([&] { return screen_.damages() > press.drawn; }, now() + pressLimit);
+        screen_.settle(pressQuiet, now() + stepLimit);
+    }
+
     [[noreturn]] void fail(const std::string& what) {
         child_->end(0.5);
         throw RunFailed(name_ + ": " + what + child_->logTail());
@@ -135,9 +158,9 @@ class Runner {
         fail(child_->exited() ? "the program ended: " + what : what);
     }
 
-    // Waits for the step's end and returns its time from `from`, the input just sent.
-    double until(const Step& step, double from) {
-        const long drawn = screen_.damages();
+    // Waits for the step's end and returns its time from the input.
+    double until(const Step& step, Input input) {
+        const double from = input.at;
         const double deadline = from + stepLimit;
         const std::string what = "step \"" + step.name + "\" got no ";
         switch (step.until) {
@@ -145,7 +168,8 @@ class Runner {
                 screen_.settle(endQuiet, deadline);
                 return 0;
             case Step::Repainted:
-                wait([&] { return screen_.damages() > drawn; }, deadline, what + "drawing in 10 s");
+                wait([&] { return screen_.damages() > input.drawn; }, deadline,
+                     what + "drawing in 10 s");
                 break;
             case Step::NewWindow:
                 wait(
