@@ -2,7 +2,10 @@
 // back exactly what was typed and lays out only the new part of a growing text.
 #include "controls/multi_line_edit.h"
 
+#include "controls/wrap_layout.h"
 #include "convert.h"
+
+#include <forms/error.h>
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,6 +14,10 @@
 namespace forms::detail {
 
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    auto* doc = new QTextDocument(this);
+    layout_ = new WrapLayout(doc, viewport());
+    doc->setDocumentLayout(layout_);
+    setDocument(doc);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -68,6 +75,7 @@ void MultiLineEdit::setText(String value) {
     writing_ = false;
     cache_ = std::move(value);
     cacheValid_ = true;
+    if (!layout_->takeLaidOut()) throw Error(errors::OutOfMemory);
 }
 
 QFont MultiLineEdit::withShaping(QFont font, bool shaped) {

@@ -1,0 +1,122 @@
+// The multi-line box's document layout: each paragraph wrapped as Qt wraps it, in time linear in
+// its length.
+#include "controls/wrap_layout.h"
+
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QWidget>
+#include <cmath>
+#include <utility>
+
+namespace forms::detail {
+
+namespace {
+
+// Where Qt's word wrapping may end a paragraph's first word: at a space that breaks, or at a
+// line-break opportunity. Qt's text engine keeps Hangul syllables together (Korean breaks at
+// spaces), so a break between two of them does not count.
+class WordEnds {
+  public:
+    explicit WordEnds(const QString& text)
+        : text_(text), breaks_(QTextBoundaryFinder::Line, text) {}
+
+    // Whether a word that starts at `from` ends at or before `to`.
+    bool endsWithin(qsizetype from, qsizetype to) {
+        for (qsizetype at = from + 1; at <= to; ++at) {
+            if (at >= text_.size()) return true;
+            const QChar c = text_.at(at);
+            if (c.isSpace() && c.decompositionTag() != QChar::NoBreak) return true;
+            breaks_.setPosition(at);
+            if (breaks_.isAtBoundary() && !(isHangul(text_.at(at - 1)) && isHangul(c)))
+                return true;
+        }
+        return false;
+    }
+
+  private:
+    static bool isHangul(QChar c) { return c.script() == QChar::Script_Hangul; }
+
+    const QString& text_;
+    QTextBoundaryFinder breaks_;
+};
+
+}  // namespace
+
+WrapLayout::WrapLayout(QTextDocument* document, const QWidget* view)
+    : QPlainTextDocumentLayout(document), view_(view) {}
+
+bool WrapLayout::takeLaidOut() { return std::exchange(laidOut_, true); }
+
+QRectF WrapLayout::blockBoundingRect(const QTextBlock& block) const {
+    // A paragraph without lines is laid out here, before Qt's own layout would do it.
+    if (block.isValid() && block.layout()->lineCount() == 0) layOut(block);
+    return QPlainTextDocumentLayout::blockBoundingRect(block);
+}
+
+void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
+    QTextDocument* doc = document();
+    const QTextBlock first = doc->findBlock(from);
+    const QTextBlock last = doc->findBlock(qMax(0, from + charsRemoved + charsAdded - 1));
+    if (first == last && first.isValid() && first.length() && doc->blockCount() == blockCount_) {
+        // A change inside one paragraph: Qt would lay it out again at once, its own way.
+        layOut(first);
+        emit update();
+        return;
+    }
+    blockCount_ = doc->blockCount();
+    // Qt forgets the changed paragraphs' lines and counts them again; they are laid out here.
+    QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() == 0) layOut(block);
+        if (block == last) break;
+    }
+}
+
+void WrapLayout::layOut(const QTextBlock& block) const {
+    QTextDocument* doc = document();
+    QTextLayout* layout = block.layout();
+    const QString text = block.text();
+    const QTextOption words = doc->defaultTextOption();
+    QTextOption anywhere = words;
+    anywhere.setWrapMode(QTextOption::WrapAnywhere);
+    const bool wrapsWords = words.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const qreal margin = doc->documentMargin();
+    // Qt's text edit gives its layout the width of its view.
+    const qreal width = view_->width() - 2 * margin;
+    WordEnds wordEnds(text);
+
+    layout->setTextOption(words);
+    layout->beginLayout();
+    qreal height = 0;
+    qsizetype end = 0;
+    for (;;) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid()) break;
+        line.setLeadingIncluded(true);
+        if (wrapsWords) {
+            layout->setTextOption(anywhere);
+            line.setLineWidth(width);
+            layout->setTextOption(words);
+            if (wordEnds.endsWithin(line.textStart(), line.textStart() + line.textLength()))
+                line.setLineWidth(width);
+        } else {
+            line.setLineWidth(width);
+        }
+        line.setPosition(QPointF(margin, height));
+        height += line.height();
+        if (line.leading() < 0) height += std::ceil(line.leading());
+        // A line that takes nothing means the engine is out of memory: it would never end.
+        if (line.textLength() == 0 && line.textStart() < text.size()) break;
+        end = line.textStart() + line.textLength();
+    }
+    layout->endLayout();
+    if (end < text.size()) laidOut_ = false;
+    const int lines = doc->lineCount();
+    QTextBlock(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
+    if (doc->lineCount() != lines)
+        emit const_cast<WrapLayout*>(this)->documentSizeChanged(documentSize());
+}
+
+}  // namespace forms::detail
