@@ -7,6 +7,7 @@
 
 #include <forms/error.h>
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -26,6 +27,13 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!writing_) cacheValid_ = false;
     });
+    // The paragraph is laid out only some pages below the caret and the view: more as they
+    // go down.
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (layout_->reach(textCursor().position())) ensureCursorVisible();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int line) { layout_->reachLine(line); });
 }
 
 const String& MultiLineEdit::cachedText() const {
@@ -68,10 +76,6 @@ void MultiLineEdit::setText(String value) {
     } else {
         setPlainText(toQString(value));
     }
-    // Each paragraph keeps its shaped glyphs between layouts: a long greeting is then neither
-    // shaped again to be painted nor given fresh buffers (and their page faults) at every press.
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
-        block.layout()->setCacheEnabled(true);
     writing_ = false;
     cache_ = std::move(value);
     cacheValid_ = true;

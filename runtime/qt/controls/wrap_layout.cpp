@@ -65,13 +65,46 @@ void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
         emit update();
         return;
     }
+    // Qt forgets the changed paragraphs' lines and counts them again; they are laid out when
+    // the view asks for them.
     blockCount_ = doc->blockCount();
-    // Qt forgets the changed paragraphs' lines and counts them again; they are laid out here.
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        if (block.layout()->lineCount() == 0) layOut(block);
-        if (block == last) break;
-    }
+}
+
+bool WrapLayout::reach(int position) {
+    reach_ = position;
+    const QTextBlock block = document()->findBlock(position);
+    if (!isPartial(block)) return false;
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(position - block.position());
+    const QTextLine lastLine = layout->lineAt(layout->lineCount() - 1);
+    if (line.isValid() && lastLine.y() - line.y() > 2 * view_->height()) return false;
+    return growTo(block);
+}
+
+bool WrapLayout::reachLine(int line) {
+    const QTextBlock block = document()->findBlockByLineNumber(line);
+    if (!isPartial(block)) return false;
+    const QTextLayout* layout = block.layout();
+    const int inBlock = line - block.firstLineNumber();
+    const QTextLine lastLine = layout->lineAt(layout->lineCount() - 1);
+    if (inBlock < layout->lineCount() &&
+        lastLine.y() - layout->lineAt(inBlock).y() > 3 * view_->height())
+        return false;
+    return growTo(block);
+}
+
+bool WrapLayout::isPartial(const QTextBlock& block) const {
+    if (!block.isValid() || block.layout()->lineCount() == 0) return false;
+    const QTextLine lastLine = block.layout()->lineAt(block.layout()->lineCount() - 1);
+    return lastLine.textStart() + lastLine.textLength() < block.length() - 1;
+}
+
+bool WrapLayout::growTo(const QTextBlock& block) {
+    minHeight_ = qMax(minHeight_, 2 * block.layout()->boundingRect().height());
+    layOut(block);
+    emit update();
+    return true;
 }
 
 void WrapLayout::layOut(const QTextBlock& block) const {
@@ -85,12 +118,18 @@ void WrapLayout::layOut(const QTextBlock& block) const {
     const qreal margin = doc->documentMargin();
     // Qt's text edit gives its layout the width of its view.
     const qreal width = view_->width() - 2 * margin;
+    const qreal page = view_->height();
+    // Down to three views, the caret's line and two views below it, and what was asked before.
+    const qsizetype caret = qBound(0, reach_ - block.position(), block.length());
+    const qreal wantedHeight = qMax(minHeight_, 3 * page);
+    qreal belowCaret = -1;
     WordEnds wordEnds(text);
 
     layout->setTextOption(words);
     layout->beginLayout();
     qreal height = 0;
     qsizetype end = 0;
+    bool failed = false;
     for (;;) {
         QTextLine line = layout->createLine();
         if (!line.isValid()) break;
@@ -108,11 +147,16 @@ void WrapLayout::layOut(const QTextBlock& block) const {
         height += line.height();
         if (line.leading() < 0) height += std::ceil(line.leading());
         // A line that takes nothing means the engine is out of memory: it would never end.
-        if (line.textLength() == 0 && line.textStart() < text.size()) break;
+        if (line.textLength() == 0 && line.textStart() < text.size()) {
+            failed = true;
+            break;
+        }
         end = line.textStart() + line.textLength();
+        if (belowCaret < 0 && end > caret) belowCaret = height + 2 * page;
+        if (belowCaret >= 0 && height >= qMax(wantedHeight, belowCaret)) break;
     }
     layout->endLayout();
-    if (end < text.size()) laidOut_ = false;
+    if (failed || (end < text.size() && layout->lineCount() == 0)) laidOut_ = false;
     const int lines = doc->lineCount();
     QTextBlock(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
     if (doc->lineCount() != lines)

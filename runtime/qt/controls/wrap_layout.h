@@ -1,5 +1,5 @@
 // The multi-line box's document layout: Qt's plain-text layout with each paragraph wrapped in
-// time linear in its length.
+// time linear in its length, and only as far down as the box needs.
 #pragma once
 
 #include <QPlainTextDocumentLayout>
@@ -11,6 +11,11 @@ namespace forms::detail {
 // makes each line first as Qt's break-anywhere line, and only where a break opportunity falls
 // inside that line does it make it again at word boundaries. Lines come out as Qt's own, and
 // a long word is measured once.
+//
+// A paragraph is laid out from its start to some pages below what the view shows and below
+// the caret, not to its end: a long greeting then costs its lines on the screen, not all of
+// them, in time and in memory. The view asks for more as the caret or the scrolling goes down;
+// each time the laid-out part at least doubles, so reaching the end costs the whole once.
 class WrapLayout : public QPlainTextDocumentLayout {
     Q_OBJECT
   public:
@@ -19,8 +24,15 @@ class WrapLayout : public QPlainTextDocumentLayout {
 
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
-    // Whether every paragraph laid out since the last call got all of its lines; false after
-    // Qt's text engine could not get the memory for one.
+    // Lays out the paragraph holding the document position `position` to some pages below it.
+    // Returns whether that added lines.
+    bool reach(int position);
+    // Lays out more of the paragraph that holds the document's line `line`, when that line is
+    // near the end of its laid-out part. Returns whether that added lines.
+    bool reachLine(int line);
+
+    // Whether every paragraph laid out since the last call got the lines it asked for; false
+    // after Qt's text engine could not get the memory for them.
     bool takeLaidOut();
 
   protected:
@@ -28,8 +40,12 @@ class WrapLayout : public QPlainTextDocumentLayout {
 
   private:
     void layOut(const QTextBlock& block) const;
+    bool isPartial(const QTextBlock& block) const;
+    bool growTo(const QTextBlock& block);
 
     const QWidget* view_;
+    int reach_ = 0;        // the document position that must be laid out: the caret's
+    qreal minHeight_ = 0;  // how far down each paragraph is laid out at least, beyond 3 views
     mutable bool laidOut_ = true;
     int blockCount_ = 1;  // as Qt's layout counts them, to tell when paragraphs come or go
 };
