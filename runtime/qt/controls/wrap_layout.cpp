@@ -14,32 +14,53 @@ namespace forms::detail {
 
 namespace {
 
-// Where Qt's word wrapping may end a paragraph's first word: at a space that breaks, or at a
-// line-break opportunity. Qt's text engine keeps Hangul syllables together (Korean breaks at
-// spaces), so a break between two of them does not count.
+// Where Qt's word wrapping may end a paragraph's word: at a space that breaks, or at a line-break
+// opportunity. Qt's text engine keeps Hangul syllables together (Korean breaks at spaces), so a
+// break between two of them does not count. Each place is looked at once, however many lines
+// ask about it.
 class WordEnds {
   public:
-    explicit WordEnds(const QString& text)
-        : text_(text), breaks_(QTextBoundaryFinder::Line, text) {}
+    explicit WordEnds(const QString& text) : text_(text) {}
 
-    // Whether a word that starts at `from` ends at or before `to`.
-    bool endsWithin(qsizetype from, qsizetype to) {
-        for (qsizetype at = from + 1; at <= to; ++at) {
-            if (at >= text_.size()) return true;
-            const QChar c = text_.at(at);
-            if (c.isSpace() && c.decompositionTag() != QChar::NoBreak) return true;
-            breaks_.setPosition(at);
-            if (breaks_.isAtBoundary() && !(isHangul(text_.at(at - 1)) && isHangul(c)))
-                return true;
+    // The first place after `from`, up to `to`, where a word that starts at `from` ends; 0 when
+    // there is none.
+    qsizetype firstWithin(qsizetype from, qsizetype to) {
+        if (checked_ < from) checked_ = from;  // no word end in (from, checked_]
+        for (qsizetype at = checked_ + 1; at <= to; ++at) {
+            if (at >= text_.size() || endsAt(at)) {
+                checked_ = at - 1;
+                return at;
+            }
         }
-        return false;
+        checked_ = qMax(checked_, to);
+        return 0;
     }
 
   private:
+    bool endsAt(qsizetype at) {
+        const QChar c = text_.at(at);
+        if (c.isSpace() && c.decompositionTag() != QChar::NoBreak) return true;
+        return isBreak(at) && !(isHangul(text_.at(at - 1)) && isHangul(c));
+    }
+
+    // The break finder reads the paragraph's start only, lengthened as the questions go down:
+    // whether a line may break at a place depends on few characters after it.
+    bool isBreak(qsizetype at) {
+        constexpr qsizetype lookAhead = 64;
+        if (at + lookAhead > known_ && known_ < text_.size()) {
+            known_ = qMin(text_.size(), qMax(2 * known_, at + 4096));
+            breaks_ = QTextBoundaryFinder(QTextBoundaryFinder::Line, text_.constData(), known_);
+        }
+        breaks_.setPosition(at);
+        return breaks_.isAtBoundary();
+    }
+
     static bool isHangul(QChar c) { return c.script() == QChar::Script_Hangul; }
 
     const QString& text_;
     QTextBoundaryFinder breaks_;
+    qsizetype known_ = 0;
+    qsizetype checked_ = 0;
 };
 
 }  // namespace
@@ -129,17 +150,27 @@ void WrapLayout::layOut(const QTextBlock& block) const {
     layout->beginLayout();
     qreal height = 0;
     qsizetype end = 0;
+    qsizetype lineLength = 128;
     bool failed = false;
     for (;;) {
         QTextLine line = layout->createLine();
         if (!line.isValid()) break;
         line.setLeadingIncluded(true);
         if (wrapsWords) {
-            layout->setTextOption(anywhere);
-            line.setLineWidth(width);
-            layout->setTextOption(words);
-            if (wordEnds.endsWithin(line.textStart(), line.textStart() + line.textLength()))
+            // A first word no longer than twice the line before is made at word boundaries at
+            // once: should it not fit, Qt then breaks it anywhere itself, at the cost of a line.
+            const qsizetype from = line.textStart();
+            if (wordEnds.firstWithin(from, from + 2 * lineLength)) {
                 line.setLineWidth(width);
+            } else {
+                // Otherwise the line is made anywhere first, and again at word boundaries only
+                // where a word ends inside it.
+                layout->setTextOption(anywhere);
+                line.setLineWidth(width);
+                layout->setTextOption(words);
+                if (wordEnds.firstWithin(from, from + line.textLength())) line.setLineWidth(width);
+            }
+            lineLength = qMax<qsizetype>(line.textLength(), 16);
         } else {
             line.setLineWidth(width);
         }

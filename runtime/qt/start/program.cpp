@@ -8,12 +8,17 @@
 #include "start/translations.h"
 
 #include <QApplication>
+#include <QStyleHints>
 #include <optional>
 
 namespace forms {
 
 Program::Program(ProgramInfo info)
-    : state_(std::make_unique<detail::ProgramState>(std::move(info))) {}
+    : state_(std::make_unique<detail::ProgramState>(std::move(info))) {
+    // The caret does not blink. A blink repaints its box, and Qt lays out and shapes the whole
+    // text of a box to paint any of it: with a long text an idle program would stay busy.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
 
 Program::~Program() = default;
 
