@@ -2,6 +2,7 @@
 //   Text     -> the edit field's whole text, whether typed or picked from the list
 //   AddItem  -> appended, or at its place in the one alphabetical order where Sorted
 //   Clear    -> removes every item and empties the edit field
+//   Length   -> limited only by memory (the edit field's default limit is lifted)
 //   Typing never adds items and nothing completes what the user types: the text stays exactly
 //   as typed, case and blanks included.
 #include <forms/controls.h>
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <limits>
 
 namespace forms {
 
@@ -26,6 +28,9 @@ ComboBox::ComboBox(Form& form, Design design)
 void ComboBox::create(detail::Loader& loader) {
     auto* combo = new QComboBox(loader.parentFor(design_.container));
     combo->setEditable(true);
+    // The edit field holds any length, as a text box does: Qt's default limit would cut a pasted
+    // text, even between the two halves of a character.
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->setDuplicatesEnabled(true);
