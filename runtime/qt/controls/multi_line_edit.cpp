@@ -4,6 +4,7 @@
 
 #include "controls/wrap_layout.h"
 #include "convert.h"
+#include "form/program_state.h"
 
 #include <forms/error.h>
 
@@ -11,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace forms::detail {
 
@@ -34,6 +36,15 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int line) { layout_->reachLine(line); });
+    // Out of memory in a layout: the box shows nothing more, and the program ends with the
+    // standard error message, at once inside a write and from the event loop otherwise.
+    connect(layout_, &WrapLayout::outOfMemory, this, [this] {
+        setUpdatesEnabled(false);
+        if (!writing_)
+            QTimer::singleShot(0, this, [] {
+                ProgramState::current().guard([] { throw Error(errors::OutOfMemory); });
+            });
+    });
 }
 
 const String& MultiLineEdit::cachedText() const {

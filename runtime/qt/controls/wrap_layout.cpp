@@ -73,6 +73,7 @@ bool WrapLayout::takeLaidOut() { return std::exchange(laidOut_, true); }
 QRectF WrapLayout::blockBoundingRect(const QTextBlock& block) const {
     // A paragraph without lines is laid out here, before Qt's own layout would do it.
     if (block.isValid() && block.layout()->lineCount() == 0) layOut(block);
+    if (failed_ && block.layout()->lineCount() == 0) return {};
     return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
 
@@ -129,6 +130,7 @@ bool WrapLayout::growTo(const QTextBlock& block) {
 }
 
 void WrapLayout::layOut(const QTextBlock& block) const {
+    if (failed_) return;
     QTextDocument* doc = document();
     QTextLayout* layout = block.layout();
     const QString text = block.text();
@@ -187,7 +189,11 @@ void WrapLayout::layOut(const QTextBlock& block) const {
         if (belowCaret >= 0 && height >= qMax(wantedHeight, belowCaret)) break;
     }
     layout->endLayout();
-    if (failed || (end < text.size() && layout->lineCount() == 0)) laidOut_ = false;
+    if (failed || (end < text.size() && layout->lineCount() == 0)) {
+        laidOut_ = false;
+        failed_ = true;
+        emit const_cast<WrapLayout*>(this)->outOfMemory();
+    }
     const int lines = doc->lineCount();
     QTextBlock(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
     if (doc->lineCount() != lines)

@@ -35,6 +35,11 @@ class WrapLayout : public QPlainTextDocumentLayout {
     // after Qt's text engine could not get the memory for them.
     bool takeLaidOut();
 
+  signals:
+    // Qt's text engine could not get the memory for a layout. It is not asked again: after a
+    // failed allocation it would fail on its next layout.
+    void outOfMemory();
+
   protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
@@ -47,6 +52,7 @@ class WrapLayout : public QPlainTextDocumentLayout {
     int reach_ = 0;        // the document position that must be laid out: the caret's
     qreal minHeight_ = 0;  // how far down each paragraph is laid out at least, beyond 3 views
     mutable bool laidOut_ = true;
+    mutable bool failed_ = false;  // the engine ran out of memory once: no more layouts
     int blockCount_ = 1;  // as Qt's layout counts them, to tell when paragraphs come or go
 };
 
