@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
         int last = 0;
         for (int done = 1, next = 25; done <= cycles; ++done) {
             forms::testing::whileModal(
-                [&] { forms::testing::chooseMenu(window, {"Scegli", entry}); },
+                [&] {
+                    forms::testing::chooseMenu(window, {"Scegli", entry});
+                },
                 [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
             QCoreApplication::processEvents();
             if (done == next || done == cycles) {

@@ -129,8 +129,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("One press of \"&Visualizza\" on an empty greeting box, median of %d, offscreen\n\n",
-                rounds);
+    std::printf(
+        "One press of \"&Visualizza\" on an empty greeting box, median of %d, offscreen\n\n",
+        rounds);
     std::printf("| name | press (ms) | growth | heap per greeting char (bytes) |\n");
     std::printf("|---|---:|---:|---:|\n");
     for (const bool spaces : {false, true}) {

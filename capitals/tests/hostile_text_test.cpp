@@ -52,8 +52,8 @@ class HostileTextTest : public QObject {
 
     void aTextOf100KCharactersComesBackWhole() {
         // The pair that would straddle 32,767 units, where Qt's default limit cuts.
-        const QString text = u"PUGLIA"_qs.repeated(5461) + u"\U0001F600"_qs +
-                             u"MOLISE"_qs.repeated(11300);
+        const QString text =
+            u"PUGLIA"_qs.repeated(5461) + u"\U0001F600"_qs + u"MOLISE"_qs.repeated(11300);
         QVERIFY(text.size() > 100000 && text.at(32766).isHighSurrogate());
         pasteAndPress(text);
     }

@@ -59,7 +59,8 @@ const char* noDisplayLine(Language language) {
 
 const char* fewColoursLine(Language language) {
     return language == Language::Italian
-               ? "Lo schermo ha troppo pochi colori: il programma richiede uno schermo a colori reali."
+               ? "Lo schermo ha troppo pochi colori: il programma richiede uno schermo a colori "
+                 "reali."
                : "The screen has too few colours: the program needs a true-colour display.";
 }
 

@@ -36,7 +36,8 @@ class LongTextTest : public SamplerFixture {
         addHostileTextRows(3000);
         QTest::newRow("a word longer than the line among short ones")
             << u"Ciao "_qs + u"Mario"_qs.repeated(300) + u" Rossi e Bianchi "_qs.repeated(40);
-        QTest::newRow("lines of their own") << u"Ciao Mario\nCiao Luigi Rossi e Verdi\n"_qs.repeated(60);
+        QTest::newRow("lines of their own")
+            << u"Ciao Mario\nCiao Luigi Rossi e Verdi\n"_qs.repeated(60);
     }
     void wrapsAsQtsOwnBox() {
         QFETCH(QString, text);

@@ -1,5 +1,6 @@
 // The multi-line box behind a MultiLine TextBox: a QPlainTextEdit that wraps at its width, reads
-// back exactly what was typed and lays out only the new part of a growing text.
+// back exactly what was typed, writes only the new part of a growing text and lays out only
+// what it shows (wrap_layout.h).
 #include "controls/multi_line_edit.h"
 
 #include "controls/wrap_layout.h"
@@ -9,9 +10,7 @@
 #include <forms/error.h>
 
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QTimer>
 
 namespace forms::detail {

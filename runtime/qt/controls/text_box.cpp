@@ -4,8 +4,8 @@
 //   ForeColor   -> palette Text (active and inactive; disabled keeps the system's grey)
 //   Enabled     -> setEnabled: greyed, no typing, no focus
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.* -> the box's own font copy, all text
-//   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; the
-//                  paragraphs keep their glyphs between layouts
+//   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; laid out
+//                  in time linear in the text and only as far as the box shows (wrap_layout.h)
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
 #include <forms/controls.h>
 #include <forms/error.h>

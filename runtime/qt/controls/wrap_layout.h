@@ -53,7 +53,7 @@ class WrapLayout : public QPlainTextDocumentLayout {
     qreal minHeight_ = 0;  // how far down each paragraph is laid out at least, beyond 3 views
     mutable bool laidOut_ = true;
     mutable bool failed_ = false;  // the engine ran out of memory once: no more layouts
-    int blockCount_ = 1;  // as Qt's layout counts them, to tell when paragraphs come or go
+    int blockCount_ = 1;           // as Qt's layout counts them, to tell when paragraphs come or go
 };
 
 }  // namespace forms::detail

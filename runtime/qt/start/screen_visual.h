@@ -7,7 +7,7 @@
 namespace forms::detail {
 
 struct ScreenVisual {
-    bool paintable = true;      // false: the display has no visual Qt can paint in colour
+    bool paintable = true;       // false: the display has no visual Qt can paint in colour
     std::optional<unsigned> id;  // the visual to ask Qt for, when not its default
 };
 
