@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>

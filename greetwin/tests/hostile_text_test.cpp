@@ -7,16 +7,17 @@ using namespace greetwin::testing;
 
 class HostileTextTest : public QObject {
     Q_OBJECT
-    Started started;
+    std::unique_ptr<forms::Program> program;
     QWidget* window = nullptr;
 
   private slots:
     void init() {
-        QVERIFY(started.start());
-        window = openGreeting(started.launcher);
+        QWidget* launcher = startLauncher(program);
+        QVERIFY(launcher);
+        window = openGreeting(launcher);
         QVERIFY(window);
     }
-    void cleanup() { stopProgram(started.program); }
+    void cleanup() { stopProgram(program); }
 
     void pastedTextsComeBackWhole_data() { addHostileTextRows(20000); }
     void pastedTextsComeBackWhole() {
