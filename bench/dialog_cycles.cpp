@@ -1,9 +1,11 @@
 // dialog_cycles: the memory that greetwin keeps per open-and-cancel cycle of the font dialog
-// ("Scegli" > "Carattere") and of the colour dialog ("Scegli" > "Colore"), as the cycles go on.
+// ("Scegli" > "Carattere") and of the colour dialog ("Scegli" > "Colore"), and per open-and-close
+// cycle of the greeting window ("Form1", then "&Esci"), as the cycles go on.
 //
 //   dialog_cycles [--cycles N]
 //
-// Each dialog is opened through the real menu and closed with Cancel N times; the heap in use
+// Each dialog is opened through the real menu and closed with Cancel N times, the greeting
+// window opened from the launcher's menu and closed with its button N times; the heap in use
 // and the resident memory are printed at doubling counts of cycles, with what each cycle kept
 // since the count before. A cost per cycle that falls towards nothing is a cache filling up to
 // its bound; one that stays is memory that grows for ever.
@@ -52,18 +54,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dialog_cycles: the greeting window did not open\n");
         return 1;
     }
-    for (const char* entry : {"Carattere", "Colore"}) {
-        std::printf("\n\"Scegli\" > \"%s\", then Cancel\n\n", entry);
+    QWidget* launcher = forms::testing::formWindow("Form1");
+    // One cycle: the dialog opened and cancelled, or the greeting window opened and closed.
+    const auto cycle = [&](const char* entry) {
+        if (!std::strcmp(entry, "Form1")) {
+            forms::testing::click(forms::testing::control<QWidget>(window, "cmdEsci"));
+            QCoreApplication::processEvents();
+            forms::testing::chooseMenu(launcher, {"Visualizza Form", "Form1"});
+            window = forms::testing::activeFormWindow("Form2");
+            return;
+        }
+        forms::testing::whileModal(
+            [&] {
+                forms::testing::chooseMenu(window, {"Scegli", entry});
+            },
+            [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    };
+    for (const char* entry : {"Carattere", "Colore", "Form1"}) {
+        std::printf("\n\"%s\", then %s\n\n", entry,
+                    std::strcmp(entry, "Form1") ? "Cancel" : "\"&Esci\"");
         std::printf("| cycles | heap in use (KB) | kept per cycle (bytes) | resident (KB) |\n");
         std::printf("|---:|---:|---:|---:|\n");
         double lastHeap = 0;
         int last = 0;
         for (int done = 1, next = 25; done <= cycles; ++done) {
-            forms::testing::whileModal(
-                [&] {
-                    forms::testing::chooseMenu(window, {"Scegli", entry});
-                },
-                [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+            cycle(entry);
             QCoreApplication::processEvents();
             if (done == next || done == cycles) {
                 malloc_trim(0);

@@ -10,7 +10,9 @@
 // press time over that of the size before: a linear press grows 4x when the text does. Memory is
 // the heap in use after the press less that before it, per character of the greeting. Idle CPU
 // is the process's CPU time while the event loop runs for SECONDS with the focus in the name
-// box, then in the greeting box, each holding the longest text.
+// box, then in the greeting box, each holding the longest text. Last, a thousand presses with an
+// empty name: the median press at the start and after, and the heap kept per press; and a hundred
+// presses of a 100 K name, with the heap they keep per greeting character.
 #include "form1.h"
 #include "forms_test.h"
 
@@ -163,5 +165,29 @@ int main(int argc, char** argv) {
     greeting.prepare(QStringLiteral("Mario"));
     greeting.press();
     std::printf("| greeting box, \"Ciao Mario\" | %.3f | |\n", idleCpu(greeting.box, idleSeconds));
+
+    // A thousand presses with an empty name, each adding "Ciao ": the press stays as fast and
+    // the memory as small at the end as at the start.
+    greeting.prepare(QString());
+    std::vector<double> first, last;
+    const double before = heapBytes();
+    for (int press = 0; press < 1000; ++press)
+        (press < 100 ? first : last).push_back(greeting.press());
+    malloc_trim(0);
+    std::printf("\n1,000 presses with an empty name\n\n");
+    std::printf("| presses 1-100 (ms) | presses 101-1000 (ms) | heap kept per press (bytes) |\n");
+    std::printf("|---:|---:|---:|\n| %.3f | %.3f | %.0f |\n", median(first), median(last),
+                (heapBytes() - before) / 1000);
+
+    // A hundred presses of a name of 100 K characters, a greeting of 10 M characters at the end.
+    greeting.prepare(nameOf(100'000, false));
+    const double empty = heapBytes();
+    for (int press = 0; press < 100; ++press) greeting.press();
+    malloc_trim(0);
+    const double characters = 100 * (100'000 + 5);
+    std::printf(
+        "\n100 presses of a 100 K name: %.1f bytes of heap per greeting character, %.1f "
+        "beyond one UTF-16 copy of the text\n",
+        (heapBytes() - empty) / characters, (heapBytes() - empty) / characters - 2);
     return 0;
 }
