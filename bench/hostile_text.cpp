@@ -179,7 +179,8 @@ int main(int argc, char** argv) {
     std::printf("|---:|---:|---:|\n| %.3f | %.3f | %.0f |\n", median(first), median(last),
                 (heapBytes() - before) / 1000);
 
-    // A hundred presses of a name of 100 K characters, a greeting of 10 M characters at the end.
+    // A hundred presses of a name of 100 K characters, a greeting of 10 M characters at the end,
+    // with the focus left in the greeting box, where the caret is drawn.
     greeting.prepare(nameOf(100'000, false));
     const double empty = heapBytes();
     for (int press = 0; press < 100; ++press) greeting.press();

@@ -9,8 +9,12 @@
 
 #include <forms/error.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace forms::detail {
@@ -90,6 +94,19 @@ void MultiLineEdit::setText(String value) {
     cache_ = std::move(value);
     cacheValid_ = true;
     if (!layout_->takeLaidOut()) throw Error(errors::OutOfMemory);
+}
+
+void MultiLineEdit::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    // Qt places the caret with the shaping of its whole paragraph, and keeps that until the
+    // paragraph is drawn again: a focused box with a long text would hold many times its text
+    // at rest. Drawing the paragraph where nothing of it shows lets that go at once.
+    if (!hasFocus()) return;
+    QTextLayout* layout = textCursor().block().layout();
+    if (layout->lineCount() == 0) return;
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&pixel);
+    layout->draw(&painter, QPointF(0, 2), {}, QRectF(0, 0, 1, 1));
 }
 
 QFont MultiLineEdit::withShaping(QFont font, bool shaped) {

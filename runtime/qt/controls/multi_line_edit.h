@@ -26,6 +26,9 @@ class MultiLineEdit : public QPlainTextEdit {
     static QFont withShaping(QFont font, bool shaped);
     bool shapesText() const { return shapesText_; }
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     const String& cachedText() const;
 
