@@ -98,15 +98,20 @@ void MultiLineEdit::setText(String value) {
 
 void MultiLineEdit::paintEvent(QPaintEvent* event) {
     QPlainTextEdit::paintEvent(event);
-    // Qt places the caret with the shaping of its whole paragraph, and keeps that until the
-    // paragraph is drawn again: a focused box with a long text would hold many times its text
-    // at rest. Drawing the paragraph where nothing of it shows lets that go at once.
-    if (!hasFocus()) return;
-    QTextLayout* layout = textCursor().block().layout();
-    if (layout->lineCount() == 0) return;
+    // A paragraph keeps the shaping of its whole text from its layout to its painting
+    // (wrap_layout.h), and Qt keeps it again to place the caret. Once painted it is let go: drawing
+    // the paragraph where nothing of it shows frees it, and a long greeting at rest costs its text
+    // only.
     QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&pixel);
-    layout->draw(&painter, QPointF(0, 2), {}, QRectF(0, 0, 1, 1));
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (blockBoundingGeometry(block).translated(offset).top() > viewport()->height()) break;
+        QTextLayout* layout = block.layout();
+        if (layout->lineCount() == 0) continue;
+        layout->setCacheEnabled(false);
+        layout->draw(&painter, QPointF(0, 2), {}, QRectF(0, 0, 1, 1));
+    }
 }
 
 QFont MultiLineEdit::withShaping(QFont font, bool shaped) {

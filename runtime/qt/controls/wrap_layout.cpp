@@ -148,6 +148,8 @@ void WrapLayout::layOut(const QTextBlock& block) const {
     qreal belowCaret = -1;
     WordEnds wordEnds(text);
 
+    // The shaping stays until the box has painted the paragraph, which then lets it go.
+    layout->setCacheEnabled(true);
     layout->setTextOption(words);
     layout->beginLayout();
     qreal height = 0;
