@@ -102,7 +102,7 @@ void MultiLineEdit::paintEvent(QPaintEvent* event) {
     // (wrap_layout.h), and Qt keeps it again to place the caret. Once painted it is let go: drawing
     // the paragraph where nothing of it shows frees it, and a long greeting at rest costs its text
     // only.
-    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    static QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);  // keeps its paint engine
     QPainter painter(&pixel);
     const QPointF offset = contentOffset();
     for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {

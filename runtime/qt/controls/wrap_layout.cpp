@@ -16,31 +16,27 @@ namespace {
 
 // Where Qt's word wrapping may end a paragraph's word: at a space that breaks, or at a line-break
 // opportunity. Qt's text engine keeps Hangul syllables together (Korean breaks at spaces), so a
-// break between two of them does not count. Each place is looked at once, however many lines
-// ask about it.
+// break between two of them does not count. Spaces are looked for first, and the break finder,
+// which costs more, only where there are none; a stretch without either is not looked at again.
 class WordEnds {
   public:
     explicit WordEnds(const QString& text) : text_(text) {}
 
-    // The first place after `from`, up to `to`, where a word that starts at `from` ends; 0 when
-    // there is none.
-    qsizetype firstWithin(qsizetype from, qsizetype to) {
+    // Whether a word that starts at `from` ends at or before `to`.
+    bool endWithin(qsizetype from, qsizetype to) {
         if (checked_ < from) checked_ = from;  // no word end in (from, checked_]
-        for (qsizetype at = checked_ + 1; at <= to; ++at) {
-            if (at >= text_.size() || endsAt(at)) {
-                checked_ = at - 1;
-                return at;
-            }
-        }
+        if (to >= text_.size()) return true;
+        for (qsizetype at = checked_ + 1; at <= to; ++at)
+            if (isBreakingSpace(text_.at(at))) return true;
+        for (qsizetype at = checked_ + 1; at <= to; ++at)
+            if (isBreak(at)) return true;
         checked_ = qMax(checked_, to);
-        return 0;
+        return false;
     }
 
   private:
-    bool endsAt(qsizetype at) {
-        const QChar c = text_.at(at);
-        if (c.isSpace() && c.decompositionTag() != QChar::NoBreak) return true;
-        return isBreak(at) && !(isHangul(text_.at(at - 1)) && isHangul(c));
+    static bool isBreakingSpace(QChar c) {
+        return c.isSpace() && c.decompositionTag() != QChar::NoBreak;
     }
 
     // The break finder reads the paragraph's start only, lengthened as the questions go down:
@@ -52,7 +48,7 @@ class WordEnds {
             breaks_ = QTextBoundaryFinder(QTextBoundaryFinder::Line, text_.constData(), known_);
         }
         breaks_.setPosition(at);
-        return breaks_.isAtBoundary();
+        return breaks_.isAtBoundary() && !(isHangul(text_.at(at - 1)) && isHangul(text_.at(at)));
     }
 
     static bool isHangul(QChar c) { return c.script() == QChar::Script_Hangul; }
@@ -164,7 +160,7 @@ void WrapLayout::layOut(const QTextBlock& block) const {
             // A first word no longer than twice the line before is made at word boundaries at
             // once: should it not fit, Qt then breaks it anywhere itself, at the cost of a line.
             const qsizetype from = line.textStart();
-            if (wordEnds.firstWithin(from, from + 2 * lineLength)) {
+            if (wordEnds.endWithin(from, from + 2 * lineLength)) {
                 line.setLineWidth(width);
             } else {
                 // Otherwise the line is made anywhere first, and again at word boundaries only
@@ -172,7 +168,7 @@ void WrapLayout::layOut(const QTextBlock& block) const {
                 layout->setTextOption(anywhere);
                 line.setLineWidth(width);
                 layout->setTextOption(words);
-                if (wordEnds.firstWithin(from, from + line.textLength())) line.setLineWidth(width);
+                if (wordEnds.endWithin(from, from + line.textLength())) line.setLineWidth(width);
             }
             lineLength = qMax<qsizetype>(line.textLength(), 16);
         } else {
