@@ -8,11 +8,11 @@
 // name box (as a paste does) and times one press of the real button on the real window,
 // handler and repaint; sizes and kinds are interleaved and medians printed. The growth is the
 // press time over that of the size before: a linear press grows 4x when the text does. Memory is
-// the heap in use after the press less that before it, per character of the greeting. Idle CPU
-// is the process's CPU time while the event loop runs for SECONDS with the focus in the name
-// box, then in the greeting box, each holding the longest text. Last, a thousand presses with an
-// empty name: the median press at the start and after, and the heap kept per press; and a hundred
-// presses of a 100 K name, with the heap they keep per greeting character.
+// the heap in use after one more such press less that before it, per character of the greeting.
+// Idle CPU is the process's CPU time while the event loop runs for SECONDS with the focus in the
+// name box, then in the greeting box, each holding the longest text. Last, a thousand presses with
+// an empty name: the median press at the start and after, and the heap kept per press; and a
+// hundred presses of a 100 K name, with the heap they keep per greeting character.
 #include "form1.h"
 #include "forms_test.h"
 
@@ -123,11 +123,22 @@ int main(int argc, char** argv) {
         for (const int size : sizes) {
             for (const bool spaces : {false, true}) {
                 greeting.prepare(nameOf(size, spaces));
-                const double before = heapBytes();
                 times[{spaces, size}].push_back(greeting.press());
-                malloc_trim(0);
-                bytes[{spaces, size}].push_back((heapBytes() - before) / (size + 5));
             }
+        }
+    }
+
+    // The memory, size by size: a first press and "&Cancella" let go of what the size before
+    // left for Qt to free later, then the press measured.
+    for (const int size : sizes) {
+        for (const bool spaces : {false, true}) {
+            greeting.prepare(nameOf(size, spaces));
+            greeting.press();
+            greeting.prepare(nameOf(size, spaces));
+            const double before = heapBytes();
+            greeting.press();
+            malloc_trim(0);
+            bytes[{spaces, size}].push_back((heapBytes() - before) / (size + 5));
         }
     }
 
