@@ -3,10 +3,11 @@
 //                      (Qt's own sorting follows the user's locale, so it is not used)
 //   Clear           -> removes every item
 //   IntegralHeight  -> the box shrinks to show whole rows only
+//   BackColor, ForeColor -> shared (control_widget.h), a field: Base and Text
 #include <forms/controls.h>
 
+#include "controls/control_widget.h"
 #include "controls/item_order.h"
-#include "form/loader.h"
 
 #include <QListWidget>
 
@@ -30,12 +31,9 @@ ListBox::ListBox(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
 
 void ListBox::create(detail::Loader& loader) {
-    auto* list = new QListWidget(loader.parentFor(design_.container));
+    auto* list = detail::makeWidget<QListWidget>(loader, *this, design_, detail::roles::field);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
-    loader.place(*this, list, design_);
-    if (design_.backColor) detail::setBackground(list, QPalette::Base, *design_.backColor);
-    if (design_.foreColor) detail::setForeground(list, {QPalette::Text}, *design_.foreColor);
     if (design_.integralHeight) {
         const int row = rowHeight(list);
         const int frame = 2 * list->frameWidth();
