@@ -1,6 +1,7 @@
 # Install rules of one program, made from its texts in packaging/programs/PROGRAM.cmake: the
 # executable with its version note, desktop entry, catalogue entry, hicolor icons (pixel and
-# scalable), manual page and package documents, all in the install component PROGRAM (one Debian package each).
+# scalable), manual page and package documents, all in the install component PROGRAM (one
+# Debian package each).
 include(GNUInstallDirs)
 include(${PROJECT_SOURCE_DIR}/packaging/release.cmake)
 enable_language(ASM)  # the version note is a small assembler source
@@ -69,7 +70,7 @@ function(greet_read_licence)
   set(file ${PROJECT_SOURCE_DIR}/LICENSE)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(READ ${file} licence)
-  string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" holder "${licence}")
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" notice "${licence}")
   set(GREET_COPYRIGHT "${CMAKE_MATCH_1}" PARENT_SCOPE)
   string(FIND "${licence}" "Permission" start)
   string(SUBSTRING "${licence}" ${start} -1 licence)
