@@ -24,6 +24,12 @@ export SOURCE_DATE_EPOCH
 mapfile -t programs < "$build/packaging/programs"
 [ ${#programs[@]} -gt 0 ] || { echo "FAIL: no program is installed by $build" >&2; exit 1; }
 
+# The second build, whose packages must equal these, runs meanwhile: from a copy of the sources
+# elsewhere, compiled anew.
+again=$work/again
+"$src/packaging/build_again.sh" "$preset" "$again" &
+again_pid=$!
+
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 usr=$stage/usr
 
@@ -129,9 +135,8 @@ for line in "${programs[@]}"; do
     && pass "gdb finds $program's symbols in its -dbgsym package" || { cat "$work/$program.gdb"; fail "gdb finds no symbols for $program"; }
 done
 
-# The packages again, from a second build of the same sources elsewhere, must be the same bytes.
-again=$work/again
-if "$src/packaging/build_again.sh" "$preset" "$again"; then
+# The second build's packages must be the same bytes.
+if wait "$again_pid"; then
   (cd "$debs" && ls ./*.deb ./*.ddeb) >"$work/packages"
   (cd "$again/debs" && ls ./*.deb ./*.ddeb) | cmp -s - "$work/packages" || fail "the second build made other packages"
   while read -r package; do
