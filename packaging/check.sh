@@ -35,7 +35,7 @@ usr=$stage/usr
 
 # The catalogue validator here predates AppStream 1.0 and reports its <developer> element as an
 # unknown tag; every other issue, down to the pedantic ones, counts.
-appstream_issues() { grep -E '^[EWIP]: ' "$1" | grep -vE '^I: [^ ]+ unknown-tag developer$' || true; }
+appstream_issues() { grep -E '^ *[EWIP]: ' "$1" | grep -vE '^ *I: [^ ]+ unknown-tag developer$' || true; }
 
 for line in "${programs[@]}"; do
   read -r program id image_sizes svg_sizes <<<"$line"
