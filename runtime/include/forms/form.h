@@ -16,9 +16,10 @@ namespace detail {
 class Loader;
 class ProgramState;
 struct FormPeer;
+struct Introspection;
 }  // namespace detail
 
-class Form {
+class Form : public PropertyOwner {
   public:
     struct Design {
         const char* name = "";
@@ -48,7 +49,7 @@ class Form {
     void setCaption(String value);
 
   public:
-    Property<Form, String, &Form::caption, &Form::setCaption> Caption{this};
+    Property<Form, String, &Form::caption, &Form::setCaption> Caption{this, "Caption"};
     // Raised once per loading, before the form is first shown.
     Event Load;
 
@@ -57,6 +58,7 @@ class Form {
     friend class Menu;
     friend class detail::Loader;
     friend class detail::ProgramState;
+    friend struct detail::Introspection;
     void add(Control* control);
     void add(Menu* menu);
     void load();

@@ -123,7 +123,8 @@ void CommandButton::create(detail::Loader& loader) {
         button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
     if (design_.foreColor)
         detail::setForeground(button, {QPalette::ButtonText}, *design_.foreColor);
-    QObject::connect(button, &QPushButton::clicked, button, [this] { detail::dispatch(Click); });
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [this] { detail::dispatch(peer().formName, name(), Click); });
 }
 
 String CommandButton::caption() const {

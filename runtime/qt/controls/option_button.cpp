@@ -45,7 +45,7 @@ void OptionButton::create(detail::Loader& loader) {
         detail::setForeground(option, {QPalette::WindowText, QPalette::ButtonText},
                               *design_.foreColor);
     QObject::connect(option, &QRadioButton::toggled, option, [this, option](bool on) {
-        if (on && !option->writing) detail::dispatch(Click);
+        if (on && !option->writing) detail::dispatch(peer().formName, name(), Click);
     });
 }
 

@@ -1,7 +1,8 @@
 // Forms: loading from the design, Show, Unload, Caption.
 //   Caption   -> window title
 //   BackColor -> the client area's Window colour
-//   Load      <- raised by load(), once, before the first Show
+//   Load      <- raised by load(), once, before the first Show; told to the observer like every
+//                event, after the design values of the form's properties were kept for it
 //   Show      -> show() and, the first time, focus on the lowest TabIndex that can take it
 #include <forms/form.h>
 #include <forms/menu.h>
@@ -9,7 +10,9 @@
 #include "convert.h"
 #include "form/form_window.h"
 #include "form/loader.h"
+#include "form/observed_event.h"
 #include "form/program_state.h"
+#include "introspection/introspection.h"
 
 #include <vector>
 
@@ -31,10 +34,14 @@ void Form::load() {
     loader.orderTabs();
     peer_->window->fitClientArea();
     peer_->window->onClose = [this] { detail::ProgramState::current().unload(*this); };
+    if (detail::observer) [[unlikely]]
+        detail::keepDesignTexts(*this, *peer_);
+    const detail::ObservedEvent observed({name(), name(), "Load", static_cast<bool>(Load)});
     if (Load) Load();
 }
 
 void Form::Show() {
+    if (detail::observer) detail::observer->lifecycle(LifecycleStep::Show, name());
     detail::FormWindow* window = peer_->window;
     if (window->isVisible()) {
         window->raise();

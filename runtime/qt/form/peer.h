@@ -2,6 +2,7 @@
 // Qt does not hold exactly as the programs wrote them.
 #pragma once
 
+#include <forms/introspection.h>
 #include <forms/values.h>
 
 #include <QPointer>
@@ -24,8 +25,11 @@ class FormWindow;
 
 struct ControlPeer {
     QPointer<QWidget> widget;
+    const char* formName = "";
     FontDesc font;  // the control's own copy, taken from its design or its form at load
     int tabIndex = 0;
+    introspection::DesignValues design;
+    std::vector<String> designTexts;  // its properties' values at load, kept while observed
 };
 
 struct MenuPeer {
@@ -39,6 +43,7 @@ struct FormPeer {
     std::vector<Menu*> menus;            // likewise
     std::vector<ControlPeer*> tabOrder;  // the controls that have a tab index, by tab index
     bool shownOnce = false;
+    std::vector<String> designTexts;  // the form's properties at load, kept while observed
 };
 
 // The widget of a loaded control, as its own kind.

@@ -1,5 +1,6 @@
 // The running program: loaded forms, dispatch, the standard error message and the end.
 //   Show/Unload/End, "the last window closed ends the program", one handler at a time.
+//   Each delivered event, Unload, End and the error message are told to the observer.
 //   Closed forms are destroyed from the event loop, never inside their own handler.
 #include "form/program_state.h"
 
@@ -8,6 +9,7 @@
 #include "convert.h"
 #include "core/messages.h"
 #include "form/form_window.h"
+#include "form/observed_event.h"
 #include "form/peer.h"
 
 #include <QApplication>
@@ -63,10 +65,17 @@ Form& ProgramState::instance(std::type_index type,
     return form;
 }
 
+std::vector<Form*> ProgramState::forms() const {
+    std::vector<Form*> all;
+    for (const Loaded& l : loaded_) all.push_back(l.form.get());
+    return all;
+}
+
 void ProgramState::unload(Form& form) {
     const auto it = std::find_if(loaded_.begin(), loaded_.end(),
                                  [&](const Loaded& l) { return l.form.get() == &form; });
     if (it == loaded_.end()) return;
+    if (observer) observer->lifecycle(LifecycleStep::Unload, form.name());
     if (form.peer_->window) form.peer_->window->hide();
     unloaded_.push_back(std::move(it->form));
     loaded_.erase(it);
@@ -76,6 +85,7 @@ void ProgramState::unload(Form& form) {
 
 void ProgramState::end(int code) {
     if (ended_) return;
+    if (observer) observer->lifecycle(LifecycleStep::End, "");
     ended_ = true;
     exitCode_ = code;
     for (Loaded& l : loaded_) {
@@ -107,6 +117,15 @@ bool ProgramState::anyFormVisible() const {
 
 void ProgramState::guard(const std::function<void()>& action) {
     if (ended_) return;
+    if (inHandler_) {
+        action();
+        return;
+    }
+    inHandler_ = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{inHandler_};
     try {
         action();
     } catch (const EndOfProgram&) {
@@ -120,15 +139,18 @@ void ProgramState::guard(const std::function<void()>& action) {
     }
 }
 
-void ProgramState::dispatch(const Event& event) {
+void ProgramState::dispatch(const EventInfo& info, const Event& event) {
+    if (ended_) return;
+    const ObservedEvent observed(info);
     if (event) guard([&] { event(); });
 }
 
 void ProgramState::report(const Error& error) {
     if (ended_) return;
-    QMessageBox box(QMessageBox::Critical, toQString(info_.title),
-                    toQString(core::errorMessage(error, info_.language)), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    const String message = core::errorMessage(error, info_.language);
+    if (observer) observer->errorRaised(message);
+    QMessageBox box(QMessageBox::Critical, toQString(info_.title), toQString(message),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("runtimeError"));
     box.exec();
     end(1);

@@ -2,6 +2,7 @@
 // run time's error message, and the end of the program.
 #pragma once
 
+#include <forms/observer.h>
 #include <forms/program.h>
 #include <forms/property.h>
 
@@ -26,6 +27,9 @@ class ProgramState {
     bool ended() const { return ended_; }
     int exitCode() const { return exitCode_; }
 
+    // The loaded forms, oldest first.
+    std::vector<Form*> forms() const;
+
     Form& instance(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
     // Closes `form` now and destroys it once the handler that asked for it has returned.
     void unload(Form& form);
@@ -34,8 +38,10 @@ class ProgramState {
 
     // Runs `action` as one handler: to its end, or to End, or to an error that is reported by
     // the standard error message and ends the program.
+    // An event raised while a handler runs (by a write of that handler) runs inside it, under
+    // its guard, so that End and errors leave the outer handler too.
     void guard(const std::function<void()>& action);
-    void dispatch(const Event& event);
+    void dispatch(const EventInfo& info, const Event& event);
 
     // Runs the application's event loop until the program ends.
     int exec();
@@ -53,13 +59,17 @@ class ProgramState {
     ProgramInfo info_;
     bool ended_ = false;
     int exitCode_ = 0;
-    bool running_ = false;  // inside exec(): ending must also stop the event loop
+    bool running_ = false;    // inside exec(): ending must also stop the event loop
+    bool inHandler_ = false;  // a handler is running
     std::vector<Loaded> loaded_;
     std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
     QObject context_;                              // owns the queued destruction of closed forms
 };
 
-// Delivers an event of a loaded control to its handler.
-inline void dispatch(const Event& event) { ProgramState::current().dispatch(event); }
+// Delivers the event `name` of the control `control` on the form `form` to its handler.
+inline void dispatch(const char* form, const char* control, const Event& event,
+                     const char* name = "Click") {
+    ProgramState::current().dispatch({form, control, name, static_cast<bool>(event)}, event);
+}
 
 }  // namespace forms::detail
