@@ -45,6 +45,9 @@ class Observer {
     virtual void dispatched(const char* control, const String& member, std::int32_t id,
                             DispatchOperation operation, std::span<const String> arguments,
                             const String& result) = 0;
+    // A call of a control's method (AddItem, Clear), as it starts.
+    virtual void methodCalled(const char* control, const char* method,
+                              std::span<const String> arguments) = 0;
     virtual void lifecycle(LifecycleStep step, const char* form) = 0;
     // The run time's standard error message, as it is about to be shown.
     virtual void errorRaised(const String& message) = 0;
@@ -52,6 +55,12 @@ class Observer {
 
 namespace detail {
 inline Observer* observer = nullptr;
+
+inline void observeCall(const char* control, const char* method,
+                        std::span<const String> arguments = {}) {
+    if (observer) [[unlikely]]
+        observer->methodCalled(control, method, arguments);
+}
 }  // namespace detail
 
 // Makes `observer` the one that is told; nullptr stops observing.

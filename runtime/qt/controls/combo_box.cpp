@@ -2,9 +2,12 @@
 //   Text     -> the edit field's whole text, whether typed or picked from the list
 //   AddItem  -> appended, or at its place in the one alphabetical order where Sorted
 //   Clear    -> removes every item and empties the edit field
+//   AddItem, Clear: each call told to the observer as it starts
 //   Typing never adds items and nothing completes what the user types: the text stays exactly
 //   as typed, case and blanks included.
 #include <forms/controls.h>
+#include <forms/observer.h>
+#include <forms/value_text.h>
 
 #include "controls/item_order.h"
 #include "form/loader.h"
@@ -36,6 +39,10 @@ void ComboBox::create(detail::Loader& loader) {
 }
 
 void ComboBox::AddItem(const String& item) {
+    if (detail::observer) [[unlikely]] {
+        const String argument = traceText(item);
+        detail::observeCall(name(), "AddItem", {&argument, 1});
+    }
     QComboBox* combo = comboOf(peer());
     const QString editText = combo->currentText();
     const int at = detail::addPosition(*combo->model(), design_.sorted, item);
@@ -46,6 +53,7 @@ void ComboBox::AddItem(const String& item) {
 }
 
 void ComboBox::Clear() {
+    detail::observeCall(name(), "Clear");
     QComboBox* combo = comboOf(peer());
     combo->clear();
     combo->setEditText(QString());

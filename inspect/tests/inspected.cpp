@@ -1,0 +1,99 @@
+// Starting a program under the inspector and driving its windows from a script.
+#include "inspected.h"
+
+#include "forms_test.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <algorithm>
+
+using namespace forms::testing;
+
+Inspected::Inspected(const char* program, const char* window) {
+    const InspectedProgram* p = findProgram(program);
+    if (!p) return;
+    forms::detail::setDialogPresenter(&answers_);
+    inspector_ = std::make_unique<InspectorWindow>(QString::fromLatin1(program));
+    program_ = std::make_unique<forms::Program>(p->info);
+    p->start(*program_);
+    window_ = activeFormWindow(window);
+    inspector_->showBeside(window_);
+    QTest::qWaitForWindowExposed(inspector_.get());
+    if (window_) window_->activateWindow();
+    window_ = activeFormWindow(window);
+}
+
+Inspected::~Inspected() {
+    inspector_.reset();
+    stopProgram(program_);
+    forms::detail::setDialogPresenter(nullptr);
+}
+
+QStringList Inspected::trace() const {
+    return inspector_->tracer().plainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void Inspected::clearTrace() const { inspector_->tracer().clear(); }
+
+bool Inspected::run(const QString& script) {
+    for (const QString& line : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (!step(line.trimmed())) {
+            qWarning("cannot do: %s", qPrintable(line));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Inspected::step(const QString& line) {
+    const QString verb = line.section(QLatin1Char(' '), 0, 0);
+    const QString rest = line.section(QLatin1Char(' '), 1);
+    const QString first = rest.section(QLatin1Char(' '), 0, 0);
+    QWidget* target = window_ ? window_->findChild<QWidget*>(first) : nullptr;
+    if (verb == QLatin1String("window")) {
+        window_ = formWindow(first.toLatin1().constData());
+        if (window_) window_->activateWindow();
+        return window_ && QTest::qWaitForWindowActive(window_);
+    }
+    if (verb == QLatin1String("colour")) {
+        answers_.colour.reset();
+        if (first == QLatin1String("ok"))
+            answers_.colour = QColor(QLatin1Char('#') + rest.section(QLatin1Char(' '), 1, 1));
+        return true;
+    }
+    if (verb == QLatin1String("font")) {
+        answers_.font.reset();
+        if (first == QLatin1String("ok")) {
+            QFont f(QStringLiteral("Sans Serif"));
+            f.setPointSizeF(rest.section(QLatin1Char(' '), 1, 1).toDouble());
+            f.setBold(rest.contains(QLatin1String("bold")));
+            f.setItalic(rest.contains(QLatin1String("italic")));
+            answers_.font = f;
+        }
+        return true;
+    }
+    if (verb == QLatin1String("menu")) return chooseMenu(window_, rest.split(QLatin1Char('/')));
+    if (verb == QLatin1String("alt")) {
+        if (!window_ || !QTest::qWaitForWindowActive(window_)) return false;
+        const char letter = first.toUpper().at(0).toLatin1();
+        QTest::keyClick(window_, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+        // Qt animates the click an access key makes: it comes when the button is up again.
+        return QTest::qWaitFor([this] {
+            const auto buttons = window_->findChildren<QAbstractButton*>();
+            return std::none_of(buttons.begin(), buttons.end(),
+                                [](const QAbstractButton* b) { return b->isDown(); });
+        });
+    }
+    if (!target) return false;
+    if (verb == QLatin1String("type")) {
+        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::keyClicks(target, rest.section(QLatin1Char(' '), 1));
+        return true;
+    }
+    if (verb == QLatin1String("click")) {
+        QTest::mouseClick(target, Qt::LeftButton, {},
+                          QPoint(target->width() / 2, target->height() / 2));
+        return true;
+    }
+    return false;
+}
