@@ -86,8 +86,7 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     values_ = table(QStringLiteral("currentValues"), {tr("Property"), tr("Current value")});
     values_->setAccessibleName(tr("Current values"));
     values_->setAccessibleDescription(tr("Press F2 on a value to change it"));
-    values_->setEditTriggers(QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::DoubleClicked);
+    values_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
     backToDesign_ = new QPushButton(tr("&Back to design"));
     backToDesign_->setObjectName(QStringLiteral("backToDesign"));
     backToDesign_->setEnabled(false);
@@ -150,8 +149,7 @@ void ControlsPanel::reloadForms() {
     const QSignalBlocker blocker(tree_);
     tree_->clear();
     for (forms::Form* f : forms::introspection::openForms()) {
-        auto* formItem =
-            new QTreeWidgetItem(tree_, {QString::fromLatin1(f->name()), tr("Form")});
+        auto* formItem = new QTreeWidgetItem(tree_, {QString::fromLatin1(f->name()), tr("Form")});
         formItem->setData(0, formRole, reinterpret_cast<quintptr>(f));
         formItem->setData(0, controlRole, quintptr{0});
         formItem->setData(0, Qt::UserRole + 2, QString::fromLatin1(f->name()));
@@ -205,20 +203,22 @@ void ControlsPanel::showDesign(const Selection& sel) {
     };
     std::vector<Row> rows{{tr("Kind"), q(d.kind), {}}};
     if (d.placed) {
-        rows.push_back({tr("Left, top (twips)"), QStringLiteral("%1, %2").arg(d.left).arg(d.top), {}});
-        rows.push_back({tr("Width, height (twips)"),
-                        QStringLiteral("%1, %2").arg(d.width).arg(d.height),
-                        {}});
+        rows.push_back(
+            {tr("Left, top (twips)"), QStringLiteral("%1, %2").arg(d.left).arg(d.top), {}});
+        rows.push_back(
+            {tr("Width, height (twips)"), QStringLiteral("%1, %2").arg(d.width).arg(d.height), {}});
         rows.push_back({tr("Left, top (pixels)"),
                         QStringLiteral("%1, %2").arg(d.pixelLeft).arg(d.pixelTop),
                         {}});
         rows.push_back({tr("Width, height (pixels)"),
                         QStringLiteral("%1, %2").arg(d.pixelWidth).arg(d.pixelHeight),
                         {}});
-        rows.push_back(
-            {tr("BackColor"), colourText(d.backColor), d.backColor ? swatch(*d.backColor) : QIcon()});
-        rows.push_back(
-            {tr("ForeColor"), colourText(d.foreColor), d.foreColor ? swatch(*d.foreColor) : QIcon()});
+        if (d.coloured) {
+            rows.push_back({tr("BackColor"), colourText(d.backColor),
+                            d.backColor ? swatch(*d.backColor) : QIcon()});
+            rows.push_back({tr("ForeColor"), colourText(d.foreColor),
+                            d.foreColor ? swatch(*d.foreColor) : QIcon()});
+        }
         if (d.font) rows.push_back({tr("Font"), fontText(*d.font), {}});
         if (d.tabIndex) rows.push_back({tr("TabIndex"), QString::number(*d.tabIndex), {}});
         rows.push_back({tr("Enabled"), truthText(d.enabled), {}});

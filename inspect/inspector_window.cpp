@@ -95,7 +95,8 @@ void InspectorWindow::showBeside(QWidget* window) {
         QPoint place(frame.right() + 12, frame.top());
         if (const QScreen* screen = window->screen()) {
             const QRect room = screen->availableGeometry();
-            if (place.x() + width() > room.right()) place.setX(std::max(room.left(), room.right() - width()));
+            if (place.x() + width() > room.right())
+                place.setX(std::max(room.left(), room.right() - width()));
         }
         move(place);
     }

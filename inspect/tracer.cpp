@@ -46,7 +46,8 @@ void Tracer::clear() {
 
 QString Tracer::plainText() const {
     QString out;
-    for (int i = 0; i < view_->topLevelItemCount(); ++i) appendLines(view_->topLevelItem(i), 0, out);
+    for (int i = 0; i < view_->topLevelItemCount(); ++i)
+        appendLines(view_->topLevelItem(i), 0, out);
     return out;
 }
 
@@ -104,8 +105,8 @@ void Tracer::writeEnded(const forms::String& after) {
     open_.pop_back();
     if (write.item) {
         const QString line = tr("%1: %2 → %3").arg(write.head, write.before, q(after));
-        write.item->setText(0, line.size() > shownLength ? line.left(shownLength) + QStringLiteral("…")
-                                                         : line);
+        write.item->setText(
+            0, line.size() > shownLength ? line.left(shownLength) + QStringLiteral("…") : line);
         write.item->setData(0, fullTextRole, line);
     }
     if (open_.empty()) emit changed();
@@ -121,8 +122,8 @@ void Tracer::dispatched(const char* control, const forms::String& member, std::i
     if (operation == forms::DispatchOperation::Put)
         line += QStringLiteral(" = ") + args.join(QStringLiteral(", "));
     else if (operation == forms::DispatchOperation::Call)
-        line += QLatin1Char('(') + args.join(QStringLiteral(", ")) + QStringLiteral(") → ") +
-                q(result);
+        line +=
+            QLatin1Char('(') + args.join(QStringLiteral(", ")) + QStringLiteral(") → ") + q(result);
     else
         line += QStringLiteral(" → ") + q(result);
     add(line);
@@ -152,7 +153,8 @@ void Tracer::lifecycle(forms::LifecycleStep step, const char* form) {
 }
 
 void Tracer::errorRaised(const forms::String& message) {
-    const QString oneLine = q(message).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    const QString oneLine =
+        q(message).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
     QTreeWidgetItem* item = add(tr("error: %1").arg(oneLine));
     if (item) item->setForeground(0, QColor(0xB0, 0x00, 0x20));
 }

@@ -4,18 +4,23 @@
 #include "forms_test.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <algorithm>
 
 using namespace forms::testing;
 
-Inspected::Inspected(const char* program, const char* window) {
-    const InspectedProgram* p = findProgram(program);
-    if (!p) return;
+Inspected::Inspected(const char* program, const char* window)
+    : Inspected(*findProgram(program), window) {}
+
+Inspected::Inspected(const InspectedProgram& p, const char* window) {
     forms::detail::setDialogPresenter(&answers_);
-    inspector_ = std::make_unique<InspectorWindow>(QString::fromLatin1(program));
-    program_ = std::make_unique<forms::Program>(p->info);
-    p->start(*program_);
+    inspector_ = std::make_unique<InspectorWindow>(QString::fromLatin1(p.name));
+    program_ = std::make_unique<forms::Program>(p.info);
+    p.start(*program_);
     window_ = activeFormWindow(window);
     inspector_->showBeside(window_);
     QTest::qWaitForWindowExposed(inspector_.get());
@@ -96,4 +101,49 @@ bool Inspected::step(const QString& line) {
         return true;
     }
     return false;
+}
+
+bool Inspected::select(const QString& form, const QString& control) const {
+    InspectorWindow& inspector = *inspector_;
+    inspector.activateWindow();
+    if (!QTest::qWaitForWindowActive(&inspector)) return false;
+    QTest::keyClick(&inspector, Qt::Key_C, Qt::AltModifier);
+    auto* tree = inspector.findChild<QTreeWidget*>(QStringLiteral("controlTree"));
+    if (!QTest::qWaitFor([&] { return tree->isVisible() && tree->topLevelItemCount() > 0; }))
+        return false;
+    const auto found =
+        tree->findItems(control.isEmpty() ? form : control, Qt::MatchExactly | Qt::MatchRecursive);
+    for (QTreeWidgetItem* item : found) {
+        const QTreeWidgetItem* formItem = item->parent() ? item->parent() : item;
+        if (formItem->text(0) != form) continue;
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(item).center());
+        return tree->currentItem() == item;
+    }
+    return false;
+}
+
+QStringList Inspected::rows(const char* name) const {
+    const auto* table = inspector_->findChild<QTableWidget*>(QString::fromLatin1(name));
+    QStringList rows;
+    for (int r = 0; table && r < table->rowCount(); ++r)
+        rows << table->item(r, 0)->text() + QStringLiteral(": ") + table->item(r, 1)->text();
+    return rows;
+}
+
+bool Inspected::edit(const QString& property, const QString& text) const {
+    auto* table = inspector_->findChild<QTableWidget*>(QStringLiteral("currentValues"));
+    const auto found = table->findItems(property, Qt::MatchExactly);
+    if (found.isEmpty() || found.first()->column() != 0) return false;
+    QTableWidgetItem* value = table->item(found.first()->row(), 1);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(value).center());
+    QTest::keyClick(table, Qt::Key_F2);
+    const QPointer<QWidget> editor = QApplication::focusWidget();
+    if (!editor || editor == table) return false;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The table takes the new text, and the write happens, as the editor closes.
+    return QTest::qWaitFor([&] { return editor.isNull(); });
 }

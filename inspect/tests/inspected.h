@@ -17,6 +17,7 @@ class Inspected {
   public:
     // Starts `program` under the inspector; the start form's window is `window` from then on.
     Inspected(const char* program, const char* window);
+    Inspected(const InspectedProgram& program, const char* window);
     ~Inspected();
     Inspected(const Inspected&) = delete;
     Inspected& operator=(const Inspected&) = delete;
@@ -36,6 +37,16 @@ class Inspected {
     //                         how the next colour or font dialog is answered
     // Returns false, naming the step, when one cannot be done.
     bool run(const QString& script);
+
+    // Opens the Controls page with its access key and clicks the line of `control` of `form`
+    // (the form's own line for an empty name) in the tree.
+    bool select(const QString& form, const QString& control) const;
+    // The rows of the inspector's table `name` ("designValues", "currentValues") as
+    // "name: value".
+    QStringList rows(const char* name) const;
+    // Changes the current value of `property` in the Controls page as a learner does: its cell,
+    // F2, the new text, Enter.
+    bool edit(const QString& property, const QString& text) const;
 
     // The trace as the inspector copies it, one line each.
     QStringList trace() const;

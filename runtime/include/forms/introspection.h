@@ -15,8 +15,9 @@ namespace forms::introspection {
 // defaults are empty; `font` is the control's own copy, taken from its form where the design
 // has none.
 struct DesignValues {
-    String kind;          // "CommandButton", "TextBox", ...; an object control's class name
-    bool placed = false;  // has a place on the window (not so an object control)
+    String kind;            // "CommandButton", "TextBox", ...; an object control's class name
+    bool placed = false;    // has a place on the window (not so an object control)
+    bool coloured = false;  // has colours of its own (not so an image)
     Twips left = 0, top = 0, width = 0, height = 0;
     int pixelLeft = 0, pixelTop = 0, pixelWidth = 0, pixelHeight = 0;
     OptionalColor backColor{};

@@ -26,6 +26,8 @@ class PropertyBase {
     const char* name() const { return name_; }
     // The current value as valueText writes it; the read is not observed.
     virtual String text() const = 0;
+    // Whether `text` stands for a value of the property's type.
+    virtual bool accepts(const String& text) const = 0;
     // Writes the value `text` stands for through the owner's setter, as a handler's write would;
     // false, writing nothing, when `text` is no value of the property's type.
     virtual bool writeText(const String& text) = 0;
@@ -81,6 +83,7 @@ class Property final : public PropertyBase {
     Property& operator=(const Property& other) { return *this = other.get(); }
 
     String text() const override { return valueText((owner_->*Get)()); }
+    bool accepts(const String& text) const override { return parseValue<T>(text).has_value(); }
     bool writeText(const String& text) override {
         std::optional<T> value = parseValue<T>(text);
         if (!value) return false;

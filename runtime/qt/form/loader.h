@@ -46,6 +46,7 @@ void describe(introspection::DesignValues& v, const D& d) {
     v.left = d.left, v.top = d.top, v.width = d.width, v.height = d.height;
     const core::PixelRect px = core::pixelRect(d.left, d.top, d.width, d.height);
     v.pixelLeft = px.x, v.pixelTop = px.y, v.pixelWidth = px.width, v.pixelHeight = px.height;
+    v.coloured = requires { d.backColor; };
     if constexpr (requires { d.backColor; }) v.backColor = d.backColor;
     if constexpr (requires { d.foreColor; }) v.foreColor = d.foreColor;
     if constexpr (requires { d.tabIndex; }) v.tabIndex = d.tabIndex;

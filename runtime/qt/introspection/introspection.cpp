@@ -40,11 +40,11 @@ const introspection::DesignValues& introspection::designOf(const Control& contro
 
 bool introspection::write(const Form& form, const Control* control, PropertyBase& property,
                           const String& text) {
-    bool written = false;
+    if (!property.accepts(text)) return false;
     const detail::ObservedEvent observed({form.name(), control ? control->name() : form.name(),
                                           property.name(), true, EventSource::Inspector});
-    detail::ProgramState::current().guard([&] { written = property.writeText(text); });
-    return written;
+    detail::ProgramState::current().guard([&] { property.writeText(text); });
+    return true;
 }
 
 void introspection::backToDesign(const Form& form, const Control* control) {
