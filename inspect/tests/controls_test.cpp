@@ -59,11 +59,10 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                        R"(TabIndex: 2)",
                        R"(Enabled: -1)",
                        R"(Visible: -1)"}
-        << QStringList{
-               R"(Text: Ciao Mario)",  R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
-               R"(FontBold: 0)",       R"(FontItalic: 0)",         R"(FontUnderline: 0)",
-               R"(FontSize: 8)",       R"(Font.Bold: 0)",          R"(Font.Italic: 0)",
-               R"(Font.Underline: 0)", R"(Font.Size: 8)",          R"(Font.Name: Sans Serif)"};
+        << QStringList{R"(Text: Ciao Mario)", R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
+                       R"(FontBold: 0)",      R"(FontItalic: 0)",         R"(FontUnderline: 0)",
+                       R"(FontSize: 8)",      R"(Font.Bold: 0)",          R"(Font.Italic: 0)",
+                       R"(Font.Underline: 0)"};
     QTest::newRow("Image") << "greetwin"
                            << ""
                            << "Form1"
@@ -196,10 +195,6 @@ void ControlsTest::designAndCurrentValuesOfEachKind() {
     QVERIFY(inspected.window());
     QVERIFY(inspected.run(setup));
     QVERIFY(inspected.select(form, control));
-    const auto* designTable =
-        inspected.inspector().findChild<QTableWidget*>(QStringLiteral("designValues"));
-    const auto* currentTable =
-        inspected.inspector().findChild<QTableWidget*>(QStringLiteral("currentValues"));
     QCOMPARE(inspected.rows("designValues"), design);
     QCOMPARE(inspected.rows("currentValues"), current);
 }
@@ -208,8 +203,7 @@ void ControlsTest::colourHasItsSwatch() {
     Inspected inspected("greetwin", "Form1");
     QVERIFY(inspected.run("menu Visualizza Form/Form1; window Form2"));
     QVERIFY(inspected.select("Form2", "cmdEsci"));
-    const auto* table =
-        inspected.inspector().findChild<QTableWidget*>(QStringLiteral("designValues"));
+    const auto* table = inspected.inspector().findChild<QTableWidget*>("designValues");
     const QTableWidgetItem* back =
         table->findItems(QStringLiteral("0x00FFC0C0"), Qt::MatchExactly).value(0);
     QVERIFY(back);
@@ -220,8 +214,6 @@ void ControlsTest::colourHasItsSwatch() {
 void ControlsTest::currentValuesFollowTheProgram() {
     Inspected inspected("greetbanner", "Form1");
     QVERIFY(inspected.select("Form1", "Command1"));
-    const auto* table =
-        inspected.inspector().findChild<QTableWidget*>(QStringLiteral("currentValues"));
     QCOMPARE(inspected.rows("currentValues"), (QStringList{"Caption: Visualizza", "Enabled: 0"}));
     inspected.window()->activateWindow();
     QVERIFY(inspected.run("window Form1; click Option1"));

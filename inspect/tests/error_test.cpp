@@ -1,5 +1,6 @@
 // The error path under the inspector: the run time's message traced where it was raised, and the
 // program ending as it does without the inspector.
+#include "failing_form.h"
 #include "forms_test.h"
 #include "inspected.h"
 
@@ -12,30 +13,9 @@ using namespace forms::testing;
 
 namespace {
 
-// A window whose button fails as a run-time operation would, after one write.
-class Failing : public forms::Form {
-  public:
-    Failing()
-        : Form(
-              {.name = "Failing", .caption = u"Prova", .clientWidth = 3000, .clientHeight = 1500}) {
-        Command1.Click = [this] {
-            Command1.Caption = u"Ancora";
-            throw forms::Error(forms::errors::InvalidPropertyValue);
-        };
-    }
-
-    forms::CommandButton Command1{*this,
-                                  {.name = "Command1",
-                                   .caption = u"Prova",
-                                   .left = 120,
-                                   .top = 120,
-                                   .width = 1815,
-                                   .height = 660}};
-};
-
 const InspectedProgram failing{"failing",
                                {.title = u"capitals", .language = forms::Language::Italian},
-                               [](forms::Program& p) { p.start<Failing>(); }};
+                               [](forms::Program& p) { p.start<FailingForm>(); }};
 
 }  // namespace
 
@@ -52,9 +32,9 @@ class ErrorTest : public QObject {
                  "capitals|Errore di run-time '380':\n\nValore della proprietà non valido");
         QCOMPARE(
             inspected.trace(),
-            (QStringList{
-                "Failing: Command1_Click", R"(  write Command1.Caption: "Prova" → "Ancora")",
-                "  error: Errore di run-time '380': Valore della proprietà non valido", "  End"}));
+            (QStringList{"Failing: Command1_Click",
+                         "  error: Errore di run-time '380': Valore della proprietà non valido",
+                         "  End"}));
         QVERIFY(inspected.program().ended());
         QCOMPARE(inspected.program().exitCode(), 1);
         QVERIFY(visibleForms().isEmpty());

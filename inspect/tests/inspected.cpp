@@ -17,13 +17,12 @@ Inspected::Inspected(const char* program, const char* window)
     : Inspected(*findProgram(program), window) {}
 
 Inspected::Inspected(const InspectedProgram& p, const char* window) {
-    forms::detail::setDialogPresenter(&answers_);
     inspector_ = std::make_unique<InspectorWindow>(QString::fromLatin1(p.name));
     program_ = std::make_unique<forms::Program>(p.info);
     p.start(*program_);
     window_ = activeFormWindow(window);
     inspector_->showBeside(window_);
-    QTest::qWaitForWindowExposed(inspector_.get());
+    if (!QTest::qWaitForWindowExposed(inspector_.get())) window_ = nullptr;
     if (window_) window_->activateWindow();
     window_ = activeFormWindow(window);
 }
@@ -31,7 +30,6 @@ Inspected::Inspected(const InspectedProgram& p, const char* window) {
 Inspected::~Inspected() {
     inspector_.reset();
     stopProgram(program_);
-    forms::detail::setDialogPresenter(nullptr);
 }
 
 QStringList Inspected::trace() const {
@@ -61,19 +59,22 @@ bool Inspected::step(const QString& line) {
         return window_ && QTest::qWaitForWindowActive(window_);
     }
     if (verb == QLatin1String("colour")) {
-        answers_.colour.reset();
         if (first == QLatin1String("ok"))
-            answers_.colour = QColor(QLatin1Char('#') + rest.section(QLatin1Char(' '), 1, 1));
+            dialogs_.colours.push_back(
+                QColor(QLatin1Char('#') + rest.section(QLatin1Char(' '), 1, 1)));
+        else
+            dialogs_.colours.push_back(std::nullopt);
         return true;
     }
     if (verb == QLatin1String("font")) {
-        answers_.font.reset();
         if (first == QLatin1String("ok")) {
             QFont f(QStringLiteral("Sans Serif"));
             f.setPointSizeF(rest.section(QLatin1Char(' '), 1, 1).toDouble());
             f.setBold(rest.contains(QLatin1String("bold")));
             f.setItalic(rest.contains(QLatin1String("italic")));
-            answers_.font = f;
+            dialogs_.fonts.push_back(f);
+        } else {
+            dialogs_.fonts.push_back(std::nullopt);
         }
         return true;
     }

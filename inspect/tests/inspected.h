@@ -5,7 +5,7 @@
 #include "controls_panel.h"
 #include "inspected_programs.h"
 #include "inspector_window.h"
-#include "objects/dialog_presenter.h"
+#include "scripted_dialogs.h"
 #include "tracer.h"
 
 #include <QString>
@@ -34,7 +34,8 @@ class Inspected {
     //   menu ENTRY/ENTRY      chooses through the window's menu bar
     //   window FORM           acts on the form's window from then on
     //   colour ok RRGGBB | colour cancel, font ok POINTS [bold] [italic] | font cancel
-    //                         how the next colour or font dialog is answered
+    //                         how the next colour or font dialog is answered (unanswered:
+    //                         Cancel)
     // Returns false, naming the step, when one cannot be done.
     bool run(const QString& script);
 
@@ -53,17 +54,10 @@ class Inspected {
     void clearTrace() const;
 
   private:
-    class Answers : public forms::detail::DialogPresenter {
-      public:
-        std::optional<QColor> colour;
-        std::optional<QFont> font;
-        std::optional<QColor> chooseColor(const QColor&, QWidget*) override { return colour; }
-        std::optional<QFont> chooseFont(const QFont&, bool, QWidget*) override { return font; }
-    };
     bool step(const QString& line);
 
+    forms::testing::ScriptedDialogs dialogs_;
     std::unique_ptr<InspectorWindow> inspector_;
     std::unique_ptr<forms::Program> program_;
     QWidget* window_ = nullptr;
-    Answers answers_;
 };

@@ -7,7 +7,7 @@
 #include <forms/controls.h>
 #include <forms/error.h>
 
-#include "form/loader.h"
+#include "controls/control_widget.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -37,7 +37,7 @@ class PictureBox : public QLabel {
 Image::Image(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Image::create(detail::Loader& loader) {
-    auto* box = new PictureBox(loader.parentFor(design_.container));
+    auto* box = detail::makeWidget<PictureBox>(loader, *this, design_, {});
     const QString path = QStringLiteral(":/assets/") + QString::fromLatin1(design_.picture);
     QPixmap picture(path);
     if (picture.isNull())
@@ -45,7 +45,6 @@ void Image::create(detail::Loader& loader) {
     box->setPixmap(picture);
     box->setScaledContents(design_.stretch);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    loader.place(*this, box, design_);
     box->lower();
 }
 

@@ -4,12 +4,13 @@
 //   Clear           -> removes every item
 //   AddItem, Clear: each call told to the observer as it starts
 //   IntegralHeight  -> the box shrinks to show whole rows only
+//   BackColor, ForeColor -> shared (control_widget.h), a field: Base and Text
 #include <forms/controls.h>
 #include <forms/observer.h>
 #include <forms/value_text.h>
 
+#include "controls/control_widget.h"
 #include "controls/item_order.h"
-#include "form/loader.h"
 
 #include <QListWidget>
 
@@ -33,12 +34,9 @@ ListBox::ListBox(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
 
 void ListBox::create(detail::Loader& loader) {
-    auto* list = new QListWidget(loader.parentFor(design_.container));
+    auto* list = detail::makeWidget<QListWidget>(loader, *this, design_, detail::roles::field);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
-    loader.place(*this, list, design_);
-    if (design_.backColor) detail::setBackground(list, QPalette::Base, *design_.backColor);
-    if (design_.foreColor) detail::setForeground(list, {QPalette::Text}, *design_.foreColor);
     if (design_.integralHeight) {
         const int row = rowHeight(list);
         const int frame = 2 * list->frameWidth();

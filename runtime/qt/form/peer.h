@@ -5,6 +5,8 @@
 #include <forms/introspection.h>
 #include <forms/values.h>
 
+#include "palette.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -30,6 +32,7 @@ struct ControlPeer {
     int tabIndex = 0;
     introspection::DesignValues design;
     std::vector<String> designTexts;  // its properties' values at load, kept while observed
+    ColorRoles colors;  // where the kind draws its BackColor and ForeColor
 };
 
 struct MenuPeer {

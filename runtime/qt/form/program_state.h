@@ -1,5 +1,7 @@
-// The state of the running program: its loaded forms, the dispatch of events to handlers, the
-// run time's error message, and the end of the program.
+// The state of the running program: its loaded forms, whether and how it ended, and its event
+// loop. What the state does is spread over the files of its jobs: lifecycle.cpp (loading, Show,
+// Unload, the close box, End), event_delivery.cpp (one handler at a time), error_message.cpp
+// (the run time's error message) and program_state.cpp (one program at a time, the event loop).
 #pragma once
 
 #include <forms/observer.h>
@@ -13,7 +15,7 @@
 
 namespace forms::detail {
 
-// Thrown by End to leave the handler that called it; caught where the handler was dispatched.
+// Thrown by End to leave the handler that called it; caught where the handler was delivered.
 struct EndOfProgram {};
 
 class ProgramState {
@@ -37,11 +39,13 @@ class ProgramState {
     void end(int code);
 
     // Runs `action` as one handler: to its end, or to End, or to an error that is reported by
-    // the standard error message and ends the program.
-    // An event raised while a handler runs (by a write of that handler) runs inside it, under
-    // its guard, so that End and errors leave the outer handler too.
+    // the standard error message and ends the program. An event raised while a handler runs
+    // (by a write of that handler) runs inside it, under its guard, so that End and errors
+    // leave the outer handler too.
     void guard(const std::function<void()>& action);
-    void dispatch(const EventInfo& info, const Event& event);
+    // Runs the handler bound to `event`, if any, as one handler; the observer is told of the
+    // event, handled or not.
+    void deliver(const EventInfo& info, const Event& event);
 
     // Runs the application's event loop until the program ends.
     int exec();
@@ -65,11 +69,5 @@ class ProgramState {
     std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
     QObject context_;                              // owns the queued destruction of closed forms
 };
-
-// Delivers the event `name` of the control `control` on the form `form` to its handler.
-inline void dispatch(const char* form, const char* control, const Event& event,
-                     const char* name = "Click") {
-    ProgramState::current().dispatch({form, control, name, static_cast<bool>(event)}, event);
-}
 
 }  // namespace forms::detail

@@ -1,0 +1,17 @@
+// Delivering the events of controls and menu entries to their handlers.
+#pragma once
+
+#include <forms/property.h>
+
+#include "form/program_state.h"
+
+namespace forms::detail {
+
+// Delivers the event `name` of the control or menu entry `control` on the form `form` to its
+// handler, one handler at a time.
+inline void deliver(const char* form, const char* control, const Event& event,
+                    const char* name = "Click") {
+    ProgramState::current().deliver({form, control, name, static_cast<bool>(event)}, event);
+}
+
+}  // namespace forms::detail
