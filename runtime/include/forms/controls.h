@@ -87,7 +87,9 @@ class TextBox : public Control {
     class FontObject {
       public:
         explicit FontObject(TextBox* box)
-            : Bold(box, "Font.Bold"), Italic(box, "Font.Italic"), Underline(box, "Font.Underline") {}
+            : Bold(box, "Font.Bold"),
+              Italic(box, "Font.Italic"),
+              Underline(box, "Font.Underline") {}
         Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> Bold;
         Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> Italic;
         Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> Underline;

@@ -32,7 +32,7 @@ struct ControlPeer {
     int tabIndex = 0;
     introspection::DesignValues design;
     std::vector<String> designTexts;  // its properties' values at load, kept while observed
-    ColorRoles colors;  // where the kind draws its BackColor and ForeColor
+    ColorRoles colors;                // where the kind draws its BackColor and ForeColor
 };
 
 struct MenuPeer {
