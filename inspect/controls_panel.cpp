@@ -58,6 +58,7 @@ QTableWidget* table(const QString& name, const QStringList& headers) {
     t->setHorizontalHeaderLabels(headers);
     t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->hide();
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setTabKeyNavigation(false);  // Tab leaves the table, as everywhere else
     return t;
