@@ -1,6 +1,7 @@
 // The trace view, fed by the run time's observer hooks.
 #include "tracer.h"
 
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -26,6 +27,16 @@ QString operationName(forms::DispatchOperation op) {
     }
 }
 
+QTreeWidgetItem* lineItem(const QString& line) {
+    auto* item = new QTreeWidgetItem;
+    QString shown = line.left(shownLength);
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (line.size() > shownLength) shown += QStringLiteral("…");
+    item->setText(0, shown);
+    item->setData(0, fullTextRole, line);
+    return item;
+}
+
 void appendLines(const QTreeWidgetItem* item, int depth, QString& out) {
     out += QString(depth * 2, QLatin1Char(' ')) + item->data(0, fullTextRole).toString() +
            QLatin1Char('\n');
@@ -34,17 +45,36 @@ void appendLines(const QTreeWidgetItem* item, int depth, QString& out) {
 
 }  // namespace
 
-Tracer::Tracer(QTreeWidget* view) : view_(view) { forms::observe(this); }
-
-Tracer::~Tracer() { forms::observe(nullptr); }
+Tracer::Tracer(QTreeWidget* view) : view_(view) {
+    // New lines reach the view in batches, a few times a second at most, so that a burst of
+    // events costs the program one update of the view, not one per event.
+    flushTimer_.setSingleShot(true);
+    flushTimer_.setInterval(100);
+    connect(&flushTimer_, &QTimer::timeout, this, &Tracer::flush);
+    forms::observe(this);
+}
 
 void Tracer::clear() {
+    qDeleteAll(waiting_);
+    waiting_.clear();
+    expanded_ = nullptr;
     view_->clear();
     // The steps still open lose their lines; what they report from now on is not shown.
+    if (!open_.empty() && open_.front().item && !open_.front().item->treeWidget())
+        delete open_.front().item;
     for (Open& o : open_) o.item = nullptr;
 }
 
-QString Tracer::plainText() const {
+Tracer::~Tracer() {
+    forms::observe(nullptr);
+    qDeleteAll(waiting_);
+    // An event still open was never shown: its lines belong to no view.
+    if (!open_.empty() && open_.front().item && !open_.front().item->treeWidget())
+        delete open_.front().item;
+}
+
+QString Tracer::plainText() {
+    flush();
     QString out;
     for (int i = 0; i < view_->topLevelItemCount(); ++i)
         appendLines(view_->topLevelItem(i), 0, out);
@@ -55,16 +85,33 @@ bool Tracer::hidden() const { return paused_ || (!open_.empty() && !open_.back()
 
 QTreeWidgetItem* Tracer::add(const QString& line) {
     if (hidden()) return nullptr;
-    QTreeWidgetItem* item =
-        open_.empty() ? new QTreeWidgetItem(view_) : new QTreeWidgetItem(open_.back().item);
-    QString shown = line;
-    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (shown.size() > shownLength) shown = shown.left(shownLength) + QStringLiteral("…");
-    item->setText(0, shown);
-    item->setData(0, fullTextRole, line);
-    item->setExpanded(true);
-    if (open_.empty()) view_->scrollToItem(item);
+    QTreeWidgetItem* item = lineItem(line);
+    if (open_.empty())
+        show(item);
+    else
+        open_.back().item->addChild(item);
     return item;
+}
+
+void Tracer::show(QTreeWidgetItem* top) {
+    if (top->treeWidget() || waiting_.contains(top)) return;
+    waiting_.append(top);
+    if (!flushTimer_.isActive()) flushTimer_.start();
+}
+
+void Tracer::flush() {
+    flushTimer_.stop();
+    if (waiting_.isEmpty()) return;
+    // The newest event is shown open and the one before is closed again: the learner reads the
+    // last handler's steps, and opens an older one when it matters. (A view with every event
+    // open would also lay out all their lines at every batch.)
+    if (expanded_) expanded_->setExpanded(false);
+    view_->addTopLevelItems(waiting_);
+    expanded_ = waiting_.last();
+    for (QTreeWidgetItemIterator it(expanded_); *it && (*it == expanded_ || (*it)->parent()); ++it)
+        if ((*it)->childCount() > 0) (*it)->setExpanded(true);
+    waiting_.clear();
+    if (view_->isVisible()) view_->scrollToBottom();
 }
 
 void Tracer::eventStarted(const forms::EventInfo& e) {
@@ -76,14 +123,25 @@ void Tracer::eventStarted(const forms::EventInfo& e) {
     else
         line = tr("%1: %2_%3").arg(q(e.form), q(e.control), q(e.event));
     if (!e.handled) line += QLatin1Char(' ') + tr("(no handler)");
-    open_.push_back({Kind::Event, add(line), {}, {}});
+    // An event of its own is shown once its handler has returned, with all it did, so that the
+    // view changes once per event, not once per step.
+    QTreeWidgetItem* item = nullptr;
+    if (!hidden()) {
+        item = lineItem(line);
+        if (!open_.empty()) open_.back().item->addChild(item);
+    }
+    open_.push_back({Kind::Event, item, {}, {}});
 }
 
 void Tracer::eventEnded() {
     // A write that failed never ended: it closes with its event.
     while (!open_.empty() && open_.back().kind == Kind::Write) open_.pop_back();
-    if (!open_.empty()) open_.pop_back();
-    if (open_.empty()) emit changed();
+    if (open_.empty()) return;
+    QTreeWidgetItem* item = open_.back().item;
+    open_.pop_back();
+    if (!open_.empty()) return;
+    if (item) show(item);
+    emit changed();
 }
 
 void Tracer::propertyRead(const char* control, const char* member, const forms::String& value) {
@@ -153,6 +211,9 @@ void Tracer::lifecycle(forms::LifecycleStep step, const char* form) {
 }
 
 void Tracer::errorRaised(const forms::String& message) {
+    // The error message is modal: what led to it is shown behind it at once.
+    if (!open_.empty() && open_.front().item) show(open_.front().item);
+    flush();
     const QString oneLine =
         q(message).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
     QTreeWidgetItem* item = add(tr("error: %1").arg(oneLine));

@@ -5,8 +5,10 @@
 #include <forms/observer.h>
 
 #include <QCoreApplication>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <vector>
 
 class QTreeWidget;
@@ -22,7 +24,7 @@ class Tracer : public QObject, public forms::Observer {
     void setPaused(bool paused) { paused_ = paused; }
     void clear();
     // The whole trace as plain text, two blanks of indent per level, texts in full.
-    QString plainText() const;
+    QString plainText();
 
     void eventStarted(const forms::EventInfo& event) override;
     void eventEnded() override;
@@ -53,11 +55,19 @@ class Tracer : public QObject, public forms::Observer {
         QString before;
     };
 
-    // Adds `line` under the innermost open step; nullptr when it is not shown.
+    // Adds `line` under the innermost open step, or shows it at the top; nullptr when it is not
+    // shown.
     QTreeWidgetItem* add(const QString& line);
+    // Shows a line of the top level with all its steps, expanded, with the next batch.
+    void show(QTreeWidgetItem* top);
+    // Adds the lines waiting to be shown to the view, and scrolls to the last.
+    void flush();
     bool hidden() const;
 
     QTreeWidget* view_;
     std::vector<Open> open_;
     bool paused_ = false;
+    QList<QTreeWidgetItem*> waiting_;      // shown with the next batch
+    QTreeWidgetItem* expanded_ = nullptr;  // the newest event, shown open
+    QTimer flushTimer_;
 };

@@ -1,7 +1,7 @@
 // The inspector's scene for the snapshot tool: the inspector beside greetwin's greeting window.
+#include "controls_panel.h"
 #include "forms_test.h"
 #include "greetwin/form1.h"
-#include "controls_panel.h"
 #include "inspector_window.h"
 #include "scenes.h"
 #include "scripted_dialogs.h"
