@@ -14,9 +14,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,7 +38,7 @@ InspectorWindow::InspectorWindow(const QString& program) {
     // The program's window keeps the focus when the inspector opens beside it.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    trace_ = new QTreeWidget;
+    trace_ = new QTreeView;
     trace_->setObjectName(QStringLiteral("trace"));
     trace_->setHeaderHidden(true);
     trace_->setUniformRowHeights(true);
@@ -70,6 +71,7 @@ InspectorWindow::InspectorWindow(const QString& program) {
     tabs_->addTab(tracePage, tr("&Trace"));
     tabs_->addTab(controls_, tr("&Controls"));
     tabs_->setAccessibleName(tr("Inspector pages"));
+    tabs_->tabBar()->setAccessibleName(tr("Inspector pages"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     resize(560, 520);

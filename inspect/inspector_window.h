@@ -6,7 +6,7 @@
 class ControlsPanel;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
+class QTreeView;
 class Tracer;
 
 class InspectorWindow : public QWidget {
@@ -26,7 +26,7 @@ class InspectorWindow : public QWidget {
     void save();
 
     QTabWidget* tabs_;
-    QTreeWidget* trace_;
+    QTreeView* trace_;
     Tracer* tracer_;
     ControlsPanel* controls_;
     QPushButton* pause_;

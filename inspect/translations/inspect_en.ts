@@ -200,7 +200,7 @@
     </message>
 </context>
 <context>
-    <name>Tracer</name>
+    <name>TraceModel</name>
     <message>
         <source>get</source>
         <translation type="unfinished"></translation>
@@ -230,18 +230,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>read %1.%2 → %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>write %1.%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 → %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 %2.%3 [%4]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -255,6 +243,18 @@
     </message>
     <message>
         <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read %1.%2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write %1.%2: %3 → %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>call %1.%2(%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

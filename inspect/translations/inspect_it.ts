@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Inspector pages</source>
-        <translation>Pagine dell'ispettore</translation>
+        <translation>Pagine dell&apos;ispettore</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
@@ -200,7 +200,7 @@
     </message>
 </context>
 <context>
-    <name>Tracer</name>
+    <name>TraceModel</name>
     <message>
         <source>get</source>
         <translation>leggi</translation>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>The inspector writes %1.%2</source>
-        <translation>L'ispettore scrive %1.%2</translation>
+        <translation>L&apos;ispettore scrive %1.%2</translation>
     </message>
     <message>
         <source>%1: Form_%2</source>
@@ -228,18 +228,6 @@
     <message>
         <source>(no handler)</source>
         <translation>(nessun gestore)</translation>
-    </message>
-    <message>
-        <source>read %1.%2 → %3</source>
-        <translation>legge %1.%2 → %3</translation>
-    </message>
-    <message>
-        <source>write %1.%2</source>
-        <translation>scrive %1.%2</translation>
-    </message>
-    <message>
-        <source>%1: %2 → %3</source>
-        <translation>%1: %2 → %3</translation>
     </message>
     <message>
         <source>%1 %2.%3 [%4]</source>
@@ -256,6 +244,18 @@
     <message>
         <source>End</source>
         <translation>End</translation>
+    </message>
+    <message>
+        <source>read %1.%2 → %3</source>
+        <translation>legge %1.%2 → %3</translation>
+    </message>
+    <message>
+        <source>write %1.%2: %3 → %4</source>
+        <translation>scrive %1.%2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>call %1.%2(%3)</source>
+        <translation>chiama %1.%2(%3)</translation>
     </message>
     <message>
         <source>error: %1</source>

@@ -5,6 +5,7 @@
 #include "inspector_window.h"
 #include "scenes.h"
 #include "scripted_dialogs.h"
+#include "tracer.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -53,6 +54,7 @@ QWidget* inspectorAfterAGreeting(forms::Program& p, bool controls) {
     chooseMenu(window, {"Scegli", "Colore"});
     QTest::mouseClick(control<QAbstractButton>(window, "cmdVisualizza"), Qt::LeftButton);
     inspector->resize(600, 600);
+    inspector->tracer().flush();
     QTest::qWait(50);
     if (controls) {
         inspector->findChild<QTabWidget*>(QStringLiteral("pages"))->setCurrentIndex(1);

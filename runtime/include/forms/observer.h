@@ -26,7 +26,8 @@ enum class DispatchOperation { Get, Put, Call };
 
 enum class LifecycleStep { Show, Unload, End };
 
-// Values reach the observer as the run time's own values, written out: texts in double quotes,
+// Values reach the observer as the run time's own values, written out (and handed over, so that
+// an observer keeps them without a copy): texts in double quotes,
 // exactly; truth values -1 and 0; colours 0x00BBGGRR; sizes in points; variants by their value
 // ("Empty" for none).
 class Observer {
@@ -36,21 +37,21 @@ class Observer {
     // An event on its way to its handler; everything reported until eventEnded happened in it.
     virtual void eventStarted(const EventInfo& event) = 0;
     virtual void eventEnded() = 0;
-    virtual void propertyRead(const char* control, const char* member, const String& value) = 0;
+    virtual void propertyRead(const char* control, const char* member, String value) = 0;
     // A write, with the value before and the value written; the events the write raises come
     // before writeEnded, which has the value read back. A write that fails has no writeEnded.
-    virtual void writeStarted(const char* control, const char* member, const String& before,
-                              const String& written) = 0;
-    virtual void writeEnded(const String& after) = 0;
-    virtual void dispatched(const char* control, const String& member, std::int32_t id,
+    virtual void writeStarted(const char* control, const char* member, String before,
+                              String written) = 0;
+    virtual void writeEnded(String after) = 0;
+    virtual void dispatched(const char* control, String member, std::int32_t id,
                             DispatchOperation operation, std::span<const String> arguments,
-                            const String& result) = 0;
+                            String result) = 0;
     // A call of a control's method (AddItem, Clear), as it starts.
     virtual void methodCalled(const char* control, const char* method,
                               std::span<const String> arguments) = 0;
     virtual void lifecycle(LifecycleStep step, const char* form) = 0;
     // The run time's standard error message, as it is about to be shown.
-    virtual void errorRaised(const String& message) = 0;
+    virtual void errorRaised(String message) = 0;
 };
 
 namespace detail {
