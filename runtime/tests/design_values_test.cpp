@@ -38,19 +38,6 @@ class DesignForm : public forms::Form {
 
 bool isInk(const QColor& c) { return c.lightness() < 128; }
 
-// The first and last columns of `image` that hold ink.
-std::pair<int, int> inkColumns(const QImage& image) {
-    int first = -1, last = -1;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (isInk(image.pixelColor(x, y))) {
-                if (first < 0) first = x;
-                last = x;
-                break;
-            }
-    return {first, last};
-}
-
 }  // namespace
 
 class DesignValuesTest : public ProgramFixture {
@@ -73,10 +60,10 @@ class DesignValuesTest : public ProgramFixture {
     void alignmentPlacesTheCaptionInTheLabelsWidth() {
         QFETCH(QString, label);
         QFETCH(QString, side);
-        const QImage image = get<QLabel>(label.toLatin1())->grab().toImage();
-        const auto [first, last] = inkColumns(image);
-        QVERIFY(first >= 0);
-        const int width = image.width();
+        auto* widget = get<QLabel>(label.toLatin1());
+        const QRect ink = inkOf(widget).box;
+        QVERIFY(!ink.isEmpty());
+        const int first = ink.left(), last = ink.right(), width = picture(widget).width();
         if (side == "left") {
             QVERIFY2(first < width / 8, qPrintable(QString::number(first)));
         } else if (side == "right") {
@@ -96,7 +83,7 @@ class DesignValuesTest : public ProgramFixture {
     void aSingleBorderDrawsALineAroundTheLabel() {
         QFETCH(QString, label);
         QFETCH(bool, border);
-        const QImage image = get<QLabel>(label.toLatin1())->grab().toImage();
+        const QImage image = picture(get<QLabel>(label.toLatin1()));
         const int w = image.width(), h = image.height();
         for (const QPoint edge :
              {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
@@ -113,14 +100,14 @@ class DesignValuesTest : public ProgramFixture {
     void onlyAGraphicalButtonShowsItsBackColour() {
         QFETCH(QString, button);
         QFETCH(bool, painted);
-        const QImage face = get<QPushButton>(button.toLatin1())->grab().toImage();
+        const QImage face = picture(get<QPushButton>(button.toLatin1()));
         QCOMPARE(face.pixelColor(face.width() / 2, 4) == QColor(0xFF, 0xFF, 0xC0), painted);
     }
 
     void aHiddenControlIsNotShownAndTakesNoFocus() {
         QVERIFY(!get("HiddenBox")->isVisible());
         QCOMPARE(window->focusWidget(), get("ShownBox"));
-        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QCOMPARE(window->focusWidget(), get("StandardButton"));
     }
 
@@ -135,8 +122,7 @@ class DesignValuesTest : public ProgramFixture {
     void stretchScalesThePictureToTheBox() {
         QFETCH(QString, image);
         QFETCH(bool, stretch);
-        const QImage shown =
-            get(image.toLatin1())->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = picture(get(image.toLatin1())).convertToFormat(QImage::Format_RGB32);
         const QImage picture =
             QImage(QStringLiteral(":/assets/caps.bmp")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!picture.isNull());
