@@ -18,8 +18,12 @@
 
 namespace {
 
+// What a line of the tree stands for: the form and control, and their names, which find the
+// same control again once the tree is listed anew.
 constexpr int formRole = Qt::UserRole;
 constexpr int controlRole = Qt::UserRole + 1;
+constexpr int formNameRole = Qt::UserRole + 2;
+constexpr int controlNameRole = Qt::UserRole + 3;
 
 QString q(const forms::String& s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
@@ -145,23 +149,23 @@ ControlsPanel::Selection ControlsPanel::selection() const {
 
 void ControlsPanel::reloadForms() {
     const QTreeWidgetItem* current = tree_->currentItem();
-    const QString form = current ? current->data(0, Qt::UserRole + 2).toString() : QString();
-    const QString control = current ? current->data(0, Qt::UserRole + 3).toString() : QString();
+    const QString form = current ? current->data(0, formNameRole).toString() : QString();
+    const QString control = current ? current->data(0, controlNameRole).toString() : QString();
     const QSignalBlocker blocker(tree_);
     tree_->clear();
     for (forms::Form* f : forms::introspection::openForms()) {
         auto* formItem = new QTreeWidgetItem(tree_, {QString::fromLatin1(f->name()), tr("Form")});
         formItem->setData(0, formRole, reinterpret_cast<quintptr>(f));
         formItem->setData(0, controlRole, quintptr{0});
-        formItem->setData(0, Qt::UserRole + 2, QString::fromLatin1(f->name()));
+        formItem->setData(0, formNameRole, QString::fromLatin1(f->name()));
         for (forms::Control* c : forms::introspection::controlsOf(*f)) {
             auto* item = new QTreeWidgetItem(
                 formItem,
                 {QString::fromLatin1(c->name()), q(forms::introspection::designOf(*c).kind)});
             item->setData(0, formRole, reinterpret_cast<quintptr>(f));
             item->setData(0, controlRole, reinterpret_cast<quintptr>(c));
-            item->setData(0, Qt::UserRole + 2, QString::fromLatin1(f->name()));
-            item->setData(0, Qt::UserRole + 3, QString::fromLatin1(c->name()));
+            item->setData(0, formNameRole, QString::fromLatin1(f->name()));
+            item->setData(0, controlNameRole, QString::fromLatin1(c->name()));
         }
         formItem->setExpanded(true);
     }
@@ -171,8 +175,8 @@ void ControlsPanel::reloadForms() {
 
 bool ControlsPanel::select(const QString& form, const QString& control) {
     for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
-        if ((*it)->data(0, Qt::UserRole + 2).toString() == form &&
-            (*it)->data(0, Qt::UserRole + 3).toString() == control) {
+        if ((*it)->data(0, formNameRole).toString() == form &&
+            (*it)->data(0, controlNameRole).toString() == control) {
             tree_->setCurrentItem(*it);
             showSelection();
             return true;

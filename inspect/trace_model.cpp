@@ -9,8 +9,13 @@ namespace {
 // Lines longer than this are shown cut short; the copied and saved text is whole.
 constexpr qsizetype shownLength = 300;
 
-QString q(const forms::String& s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+// Values longer than this are cut where a line is only shown: a long greeting is not written
+// out in full at every paint.
+constexpr std::size_t shownValueLength = 400;
+
+QString q(const forms::String& s, bool whole = true) {
+    const std::size_t length = whole ? s.size() : std::min(s.size(), shownValueLength);
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(length));
 }
 QString q(const char* s) { return QString::fromLatin1(s); }
 
@@ -71,15 +76,16 @@ QString lifecycleLine(const TraceEntry& l) {
 
 }  // namespace
 
-QString lineOf(const TraceEntry& e) {
+QString lineOf(const TraceEntry& e, bool whole) {
     switch (e.kind) {
         case TraceEntry::Kind::Event:
             return eventLine(e.event);
         case TraceEntry::Kind::Read:
-            return TraceModel::tr("read %1.%2 → %3").arg(q(e.control), q(e.member), q(e.value));
+            return TraceModel::tr("read %1.%2 → %3")
+                .arg(q(e.control), q(e.member), q(e.value, whole));
         case TraceEntry::Kind::Write:
             return TraceModel::tr("write %1.%2: %3 → %4")
-                .arg(q(e.control), q(e.member), q(e.before), q(e.value));
+                .arg(q(e.control), q(e.member), q(e.before, whole), q(e.value, whole));
         case TraceEntry::Kind::Dispatch:
             return dispatchLine(e);
         case TraceEntry::Kind::Call:
@@ -160,7 +166,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
         return QColor(0xB0, 0x00, 0x20);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     // Only the lines on the screen are written out, when they are painted.
-    const QString line = lineOf(e);
+    const QString line = lineOf(e, false);
     QString shown = line.left(shownLength);
     shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (line.size() > shownLength) shown += QStringLiteral("…");

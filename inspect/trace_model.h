@@ -32,8 +32,9 @@ struct TraceEntry {
     std::vector<std::unique_ptr<TraceEntry>> children;
 };
 
-// The entry's line, in full.
-QString lineOf(const TraceEntry& entry);
+// The entry's line: in full, or with long values cut short (`whole` false) where it is only
+// shown.
+QString lineOf(const TraceEntry& entry, bool whole = true);
 
 class TraceModel : public QAbstractItemModel {
     Q_OBJECT

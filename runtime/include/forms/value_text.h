@@ -21,9 +21,15 @@ String valueText(float value);
 // The value as it is traced: a text in double quotes, the others as above.
 template <class T>
 String traceText(const T& value) {
-    if constexpr (std::is_same_v<T, String>)
-        return u"\"" + value + u"\"";
-    else
+    if constexpr (std::is_same_v<T, String>) {
+        // Sized once: a long greeting is copied once, not grown into.
+        String quoted;
+        quoted.reserve(value.size() + 2);
+        quoted += u'"';
+        quoted += value;
+        quoted += u'"';
+        return quoted;
+    } else
         return valueText(value);
 }
 String traceText(const Variant& value);
