@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -124,6 +125,12 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
+    // What the user types raises no event, so the values are also read again a few times a
+    // second while the page is shown.
+    refresh_ = new QTimer(this);
+    refresh_->setInterval(250);
+    connect(refresh_, &QTimer::timeout, this, &ControlsPanel::refreshValues);
+
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { showSelection(); });
     connect(values_, &QTableWidget::itemChanged, this, &ControlsPanel::edited);
     connect(backToDesign_, &QPushButton::clicked, this, [this] {
@@ -134,6 +141,16 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
 }
 
 ControlsPanel::~ControlsPanel() { forms::introspection::outline(nullptr); }
+
+void ControlsPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refresh_->start();
+}
+
+void ControlsPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    refresh_->stop();
+}
 
 ControlsPanel::Selection ControlsPanel::selection() const {
     const QTreeWidgetItem* item = tree_->currentItem();

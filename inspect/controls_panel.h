@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QTimer;
 class QTableWidget;
 class QTableWidgetItem;
 class QTreeWidget;
@@ -29,6 +30,10 @@ class ControlsPanel : public QWidget {
     // Selects the control `control` of the form `form` (the form itself for an empty name).
     bool select(const QString& form, const QString& control);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
   private:
     struct Selection {
         forms::Form* form = nullptr;
@@ -43,5 +48,6 @@ class ControlsPanel : public QWidget {
     QTableWidget* design_;
     QTableWidget* values_;
     QPushButton* backToDesign_;
+    QTimer* refresh_;        // reads the current values again while the page is shown
     bool updating_ = false;  // the panel itself is filling the tables
 };

@@ -16,6 +16,7 @@ class ControlsTest : public QObject {
     void designAndCurrentValuesOfEachKind();
     void colourHasItsSwatch();
     void currentValuesFollowTheProgram();
+    void typedTextShowsWithoutAnEvent();
     void outlineFollowsTheSelection();
 };
 
@@ -218,6 +219,13 @@ void ControlsTest::currentValuesFollowTheProgram() {
     inspected.window()->activateWindow();
     QVERIFY(inspected.run("window Form1; click Option1"));
     QCOMPARE(inspected.rows("currentValues"), (QStringList{"Caption: Visualizza", "Enabled: -1"}));
+}
+
+void ControlsTest::typedTextShowsWithoutAnEvent() {
+    Inspected inspected("greetstyle", "Form1");
+    QVERIFY(inspected.select("Form1", "Text2"));
+    QVERIFY(inspected.run("window Form1; type Text2 Anna"));
+    QTRY_VERIFY(inspected.rows("currentValues").contains("Text: Anna"));
 }
 
 void ControlsTest::outlineFollowsTheSelection() {
