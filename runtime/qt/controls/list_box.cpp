@@ -2,9 +2,12 @@
 //   AddItem         -> appended, or at its place in the one alphabetical order where Sorted
 //                      (Qt's own sorting follows the user's locale, so it is not used)
 //   Clear           -> removes every item
+//   AddItem, Clear: each call told to the observer as it starts
 //   IntegralHeight  -> the box shrinks to show whole rows only
 //   BackColor, ForeColor -> shared (control_widget.h), a field: Base and Text
 #include <forms/controls.h>
+#include <forms/observer.h>
+#include <forms/value_text.h>
 
 #include "controls/control_widget.h"
 #include "controls/item_order.h"
@@ -43,11 +46,18 @@ void ListBox::create(detail::Loader& loader) {
 }
 
 void ListBox::AddItem(const String& item) {
+    if (detail::observer) [[unlikely]] {
+        const String argument = traceText(item);
+        detail::observeCall(name(), "AddItem", {&argument, 1});
+    }
     QListWidget* list = listOf(peer());
     const int at = detail::addPosition(*list->model(), design_.sorted, item);
     list->insertItem(at, detail::toQString(item));
 }
 
-void ListBox::Clear() { listOf(peer())->clear(); }
+void ListBox::Clear() {
+    detail::observeCall(name(), "Clear");
+    listOf(peer())->clear();
+}
 
 }  // namespace forms

@@ -6,8 +6,8 @@
 //               font copy, all text; read back at once, and shown as one font change for a run
 //               of writes: when the handler ends, or before the box next lays out a text, is
 //               shown or paints
-//   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; the
-//                  paragraphs keep their glyphs between layouts
+//   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; laid out
+//                  in time linear in the text and only as far as the box shows (wrap_layout.h)
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
 #include <forms/controls.h>
 #include <forms/error.h>

@@ -1,7 +1,9 @@
 // One handler at a time, each to its end: a handler runs to its last line, to End, or to an
 // error, which the run time's error message reports before the program ends. Nothing runs once
-// the program has ended. What a control put off to the handler's end runs as it ends.
+// the program has ended. Each event delivered is told to the observer. What a control put off
+// to the handler's end runs as it ends.
 #include "form/event_delivery.h"
+#include "form/observed_event.h"
 
 #include <forms/error.h>
 
@@ -14,8 +16,16 @@ namespace forms::detail {
 
 void ProgramState::guard(const std::function<void()>& action) {
     if (ended_) return;
+    if (inHandler_) {
+        action();
+        return;
+    }
+    inHandler_ = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{inHandler_};
     std::optional<Error> failure;
-    ++handlers_;
     try {
         action();
     } catch (const EndOfProgram&) {
@@ -28,7 +38,7 @@ void ProgramState::guard(const std::function<void()>& action) {
                         String(e.what(), e.what() + std::char_traits<char>::length(e.what())));
     }
     // What the handler left for its end is done before anything else runs, the error box too.
-    if (--handlers_ == 0) {
+    while (!atHandlerEnd_.empty()) {
         std::vector<std::function<void()>> steps;
         steps.swap(atHandlerEnd_);
         for (const auto& step : steps) step();
@@ -36,15 +46,17 @@ void ProgramState::guard(const std::function<void()>& action) {
     if (failure) report(*failure);
 }
 
-void ProgramState::deliver(const Event& event) {
+void ProgramState::deliver(const EventInfo& info, const Event& event) {
+    if (ended_) return;
+    const ObservedEvent observed(info);
     if (event) guard([&] { event(); });
 }
 
 void ProgramState::whenHandlerEnds(std::function<void()> step) {
-    if (handlers_ == 0)
-        step();
-    else
+    if (inHandler_)
         atHandlerEnd_.push_back(std::move(step));
+    else
+        step();
 }
 
 }  // namespace forms::detail
