@@ -2,6 +2,8 @@
 //   Stretch true  -> the picture scaled to fill the box (smoothly) as it is drawn: no scaled
 //                    copy is made, so the first paint stays cheap
 //   Stretch false -> the picture at its own size from the top-left corner, clipped by the box
+//   accessible name <- the picture's description, kept beside it as NAME.txt (":/assets/caps.txt"
+//                    for "caps.bmp"); a picture without one leaves the box unnamed
 //   The box takes no focus and has no place in the keyboard order. Like a label, it lies
 //   beneath the other controls of its container.
 #include <forms/controls.h>
@@ -9,6 +11,8 @@
 
 #include "form/loader.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -32,6 +36,15 @@ class PictureBox : public QLabel {
     }
 };
 
+// The description kept beside the picture at `path`, or an empty text.
+QString descriptionOf(const QString& path) {
+    const QFileInfo picture(path);
+    QFile file(picture.path() + QLatin1Char('/') + picture.completeBaseName() +
+               QStringLiteral(".txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
 }  // namespace
 
 Image::Image(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
@@ -43,6 +56,7 @@ void Image::create(detail::Loader& loader) {
     if (picture.isNull())
         throw Error(errors::InvalidPropertyValue, u"picture " + detail::fromQString(path));
     box->setPixmap(picture);
+    box->setAccessibleName(descriptionOf(path));
     box->setScaledContents(design_.stretch);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     loader.place(*this, box, design_);
