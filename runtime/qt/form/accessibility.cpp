@@ -3,10 +3,12 @@
 //                        as name; Qt's dialogs keep their own role
 //   TextBox, ComboBox, ListBox -> accessible name: the caption of the label that describes it
 //                        (core/label_rule.h), with "&" and a trailing ":" dropped
-//   label relation    -> QLabel buddy, where the label has no access key of its own: Qt takes
-//                        its labelled-by and label-for relations from buddies, and a buddy of a
-//                        label with an access key is the control after it in the keyboard
-//                        order, which keeps that key's target
+//   label relation    -> QLabel buddy: Qt takes its labelled-by and label-for relations, and the
+//                        name of a box without one of its own, from buddies. A label's access
+//                        key keeps giving the focus to the control after it in the keyboard
+//                        order: where that is another control, the key is redirected to it
+//   a label with an access key that describes no box keeps the next control as buddy, so Qt
+//   still reports that relation
 //   not mapped        -> a box without such a label stays unnamed; no name comes from a design
 //                        name
 #include <forms/controls.h>
@@ -16,9 +18,12 @@
 #include "form/form_window.h"
 #include "form/loader.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPointer>
+#include <QShortcutEvent>
 
 namespace forms::detail {
 
@@ -29,6 +34,31 @@ QAccessibleInterface* formWindowInterface(const QString& key, QObject* object) {
     if (key != QLatin1String(FormWindow::staticMetaObject.className())) return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
+
+// A label's access key, which Qt's label sends to its buddy, sent to the control after the label
+// in the keyboard order instead, with what Qt's label does there: the focus, and a click of a
+// button.
+class AccessKeyTarget : public QObject {
+  public:
+    AccessKeyTarget(QLabel* label, QWidget* target) : QObject(label), target_(target) {
+        label->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut || !target_) return false;
+        if (target_->focusPolicy() != Qt::NoFocus) target_->setFocus(Qt::ShortcutFocusReason);
+        auto* button = qobject_cast<QAbstractButton*>(target_.data());
+        if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            button->animateClick();
+        else
+            target_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        return true;
+    }
+
+  private:
+    QPointer<QWidget> target_;
+};
 
 bool showsNoCaption(const Control* c) {
     return dynamic_cast<const TextBox*>(c) || dynamic_cast<const ComboBox*>(c) ||
@@ -82,8 +112,12 @@ void Loader::describeToAssistiveTechnology() {
         for (std::size_t b = 0; b < c.boxes.size(); ++b) {
             if (describing[b] < 0) continue;
             const auto l = static_cast<std::size_t>(describing[b]);
-            c.boxes[b]->setAccessibleName(toQString(c.names[l]));
-            if (!c.labels[l]->buddy()) c.labels[l]->setBuddy(c.boxes[b]);
+            QLabel* label = c.labels[l];
+            QWidget* box = c.boxes[b];
+            box->setAccessibleName(toQString(c.names[l]));
+            if (label->buddy() == box) continue;
+            if (QWidget* next = label->buddy()) new AccessKeyTarget(label, next);
+            label->setBuddy(box);
         }
     }
 }
