@@ -3,8 +3,10 @@
 //                      (Qt's own sorting follows the user's locale, so it is not used)
 //   Clear           -> removes every item
 //   IntegralHeight  -> the box shrinks to show whole rows only
+//   frame           -> on whole device pixels at fractional scales
 #include <forms/controls.h>
 
+#include "controls/device_pixel_frame.h"
 #include "controls/item_order.h"
 #include "form/loader.h"
 
@@ -33,6 +35,7 @@ void ListBox::create(detail::Loader& loader) {
     auto* list = new QListWidget(loader.parentFor(design_.container));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
+    detail::keepFrameOnDevicePixels(list);
     loader.place(*this, list, design_);
     if (design_.backColor) detail::setBackground(list, QPalette::Base, *design_.backColor);
     if (design_.foreColor) detail::setForeground(list, {QPalette::Text}, *design_.foreColor);

@@ -5,11 +5,13 @@
 //   Enabled     -> setEnabled: greyed, no typing, no focus
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.* -> the box's own font copy, all text
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; the
-//                  paragraphs keep their glyphs between layouts
+//                  paragraphs keep their glyphs between layouts; the frame on whole device
+//                  pixels at fractional scales
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
 #include <forms/controls.h>
 #include <forms/error.h>
 
+#include "controls/device_pixel_frame.h"
 #include "controls/multi_line_edit.h"
 #include "form/loader.h"
 
@@ -44,6 +46,7 @@ void TextBox::create(detail::Loader& loader) {
     if (design_.multiLine) {
         auto* edit = new detail::MultiLineEdit(parent);
         edit->setText(design_.text);
+        detail::keepFrameOnDevicePixels(edit);
         box = edit;
     } else {
         auto* edit = new QLineEdit(detail::toQString(design_.text), parent);
