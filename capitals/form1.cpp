@@ -9,7 +9,7 @@ Form1::Form1()
             .clientWidth = 4380, .clientHeight = 4332,
             .backColor = 0x00FFFFFF,
             .font = {.face = u"Sans Serif", .size = 12, .bold = true},
-            .startUpPosition = 3}) {
+            .startUpPosition = forms::SystemPlaces}) {
     Load = [this] { Form_Load(); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };

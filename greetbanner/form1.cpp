@@ -6,10 +6,10 @@ namespace greetbanner {
 // clang-format off
 Form1::Form1()
     : Form({.name = "Form1", .caption = u"SALUTI",
-            .clientLeft = 60, .clientTop = 345, .clientWidth = 5580, .clientHeight = 3915,
+            .clientWidth = 5580, .clientHeight = 3915,
             .backColor = 0x00FFFFFF,
             .font = {.face = u"Sans Serif", .size = 12, .bold = true},
-            .startUpPosition = 3}) {
+            .startUpPosition = forms::SystemPlaces}) {
     Load = [this] { Form_Load(); };
     Option1.Click = [this] { Option1_Click(); };
     Option2.Click = [this] { Option2_Click(); };

@@ -8,9 +8,10 @@ namespace greetwin {
 // clang-format off
 Form1::Form1()
     : Form({.name = "Form1", .caption = u"SALUTI",
-            .clientLeft = 165, .clientTop = 780, .clientWidth = 5580, .clientHeight = 3915,
+            .clientWidth = 5580, .clientHeight = 3915,
             .backColor = 0x00FFFFFF,
-            .font = {.face = u"Sans Serif", .size = 12, .bold = true}}) {
+            .font = {.face = u"Sans Serif", .size = 12, .bold = true},
+            .startUpPosition = forms::SystemPlaces}) {
     mnuForm1.Click = [this] { mnuForm1_Click(); };
     mnuEsci.Click = [this] { mnuEsci_Click(); };
 }

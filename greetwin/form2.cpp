@@ -8,9 +8,10 @@ namespace dlg = forms::common_dialog;
 // clang-format off
 Form2::Form2()
     : Form({.name = "Form2", .caption = u"SALUTI",
-            .clientLeft = 165, .clientTop = 780, .clientWidth = 6165, .clientHeight = 4455,
+            .clientWidth = 6165, .clientHeight = 4455,
             .backColor = 0x00FFFFFF,
-            .font = {.face = u"Sans Serif", .size = 12, .bold = true}}) {
+            .font = {.face = u"Sans Serif", .size = 12, .bold = true},
+            .startUpPosition = forms::SystemPlaces}) {
     Load = [this] { Form_Load(); };
     mnuColore.Click = [this] { mnuColore_Click(); };
     mnuCarattere.Click = [this] { mnuCarattere_Click(); };

@@ -1,5 +1,6 @@
 // snapshot SCENE OUT.png: renders one window of the programs, headless, to a PNG file.
 // `snapshot` alone lists the scenes.
+#include "pixels.h"
 #include "scenes.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         QTest::qWait(50);
-        if (!window->grab().toImage().save(QString::fromLocal8Bit(argv[2]))) {
+        if (!forms::testing::picture(window).save(QString::fromLocal8Bit(argv[2]))) {
             std::fprintf(stderr, "snapshot: cannot write %s\n", argv[2]);
             return 1;
         }

@@ -3,24 +3,21 @@
 #include "accessible_table.h"
 #include "form1.h"
 #include "forms_test.h"
+#include "program_fixture.h"
 
 #include <QTest>
 
 using namespace forms::testing;
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<forms::Program> program;
-    QWidget* window = nullptr;
 
   private slots:
     void init() {
-        window = startProgram<capitals::Form1>(
-            program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
-        QVERIFY(window);
+        start<capitals::Form1>({.title = u"capitals", .language = forms::Language::Italian},
+                               "Form1");
     }
-    void cleanup() { stopProgram(program); }
+    void cleanup() { stop(); }
 
     void everyControlAndTheWindow_data() {
         addAccessibleColumns();

@@ -2,6 +2,7 @@
 // fonts and the widgets' kinds, as the window opens.
 #include "form1.h"
 #include "forms_test.h"
+#include "program_fixture.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -14,19 +15,15 @@
 
 using namespace forms::testing;
 
-class DesignTest : public QObject {
+class DesignTest : public ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<forms::Program> program;
-    QWidget* window = nullptr;
 
   private slots:
     void init() {
-        window = startProgram<capitals::Form1>(
-            program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
-        QVERIFY(window);
+        start<capitals::Form1>({.title = u"capitals", .language = forms::Language::Italian},
+                               "Form1");
     }
-    void cleanup() { stopProgram(program); }
+    void cleanup() { stop(); }
 
     void windowIsTheDesignedOne() {
         QCOMPARE(window->windowTitle(), QStringLiteral("PROVINCE"));
@@ -46,18 +43,13 @@ class DesignTest : public QObject {
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("bold");
 
-        QTest::newRow("Command1") << "Command1"
-                                  << "QPushButton"
-                                  << "Visualizza Capoluoghi" << QRect(16, 240, 121, 44) << true;
-        QTest::newRow("cboRegione") << "cboRegione"
-                                    << "QComboBox"
-                                    << "" << QRect(8, 48, 121, 28) << false;
-        QTest::newRow("Command2") << "Command2"
-                                  << "QPushButton"
-                                  << "Esci" << QRect(160, 240, 121, 44) << true;
-        QTest::newRow("Label1") << "Label1"
-                                << "QLabel"
-                                << "Scegli la Regione:" << QRect(8, 16, 193, 33) << false;
+        // clang-format off
+        // Each edge is the design's twips / 15, rounded to the nearest pixel.
+        QTest::newRow("Command1")   << "Command1"   << "QPushButton" << "Visualizza Capoluoghi" << QRect(16, 240, 121, 44) << true;   // twips 240, 3600, 1815, 660
+        QTest::newRow("cboRegione") << "cboRegione" << "QComboBox"   << ""                      << QRect(8, 48, 121, 28)   << false;  // 120, 720, 1815, 420
+        QTest::newRow("Command2")   << "Command2"   << "QPushButton" << "Esci"                  << QRect(160, 240, 121, 44) << true;  // 2400, 3600, 1815, 660
+        QTest::newRow("Label1")     << "Label1"     << "QLabel"      << "Scegli la Regione:"    << QRect(8, 16, 193, 33)   << false;  // 120, 240, 2895, 495
+        // clang-format on
     }
     void controlsMatchTheDesignTable() {
         QFETCH(QString, name);
@@ -111,7 +103,7 @@ class DesignTest : public QObject {
         QFETCH(QColor, colour);
         auto* w = control<QWidget>(window, name.toLatin1().constData());
         QVERIFY(w);
-        QCOMPARE(w->grab().toImage().pixelColor(at * w->devicePixelRatio()), colour);
+        QCOMPARE(picture(w).pixelColor(at * w->devicePixelRatio()), colour);
     }
 
     void labelIsPlainAndTakesNoFocus() {
@@ -143,8 +135,7 @@ class DesignTest : public QObject {
         QCOMPARE(list->pos(), designed.topLeft());
         QCOMPARE(list->width(), designed.width());
         // Rows to measure, put there by the user.
-        QTest::keyClicks(control<QComboBox>(window, "cboRegione")->lineEdit(),
-                         QStringLiteral("MOLISE"));
+        typeText(control<QComboBox>(window, "cboRegione")->lineEdit(), QStringLiteral("MOLISE"));
         QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
         QCOMPARE(list->count(), 2);
         const int row = list->visualItemRect(list->item(0)).height();

@@ -1,5 +1,6 @@
 // The run time's standard error message in capitals' language: a run-time error in a handler
 // shows the Italian message and ends the program with a failure status.
+#include "failing_form.h"
 #include "forms_test.h"
 
 #include <forms/forms.h>
@@ -8,32 +9,6 @@
 #include <QTest>
 
 using namespace forms::testing;
-
-namespace {
-
-// A window whose only button fails as a run-time operation would: capitals itself has no
-// operation that can fail for what the user enters.
-class Failing : public forms::Form {
-  public:
-    static inline int number = 0;
-    static inline forms::String detail;
-
-    Failing()
-        : Form(
-              {.name = "Failing", .caption = u"Prova", .clientWidth = 3000, .clientHeight = 1500}) {
-        Command1.Click = [] { throw forms::Error(number, detail); };
-    }
-
-    forms::CommandButton Command1{*this,
-                                  {.name = "Command1",
-                                   .caption = u"Prova",
-                                   .left = 120,
-                                   .top = 120,
-                                   .width = 1815,
-                                   .height = 660}};
-};
-
-}  // namespace
 
 class ErrorMessageTest : public QObject {
     Q_OBJECT
@@ -59,22 +34,20 @@ class ErrorMessageTest : public QObject {
         QFETCH(int, number);
         QFETCH(QString, detail);
         QFETCH(QString, message);
-        Failing::number = number;
-        Failing::detail = forms::String(reinterpret_cast<const char16_t*>(detail.utf16()),
-                                        static_cast<std::size_t>(detail.size()));
+        FailingForm::number = number;
+        FailingForm::detail = detail.toStdU16String();
 
-        forms::Program program({.title = u"capitals", .language = forms::Language::Italian});
-        program.start<Failing>();
-        QWidget* window = formWindow("Failing");
+        std::unique_ptr<forms::Program> program;
+        QWidget* window = startProgram<FailingForm>(
+            program, {.title = u"capitals", .language = forms::Language::Italian}, "Failing");
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         auto* button = control<QPushButton>(window, "Command1");
         QVERIFY(button);
         QCOMPARE(errorMessageOf([&] { QTest::mouseClick(button, Qt::LeftButton); }), message);
-        QVERIFY(program.ended());
-        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program->ended());
+        QCOMPARE(program->exitCode(), 1);
         QVERIFY(visibleForms().isEmpty());
-        QTest::qWait(1);
+        stopProgram(program);
     }
 };
 

@@ -2,6 +2,7 @@
 // the keyboard order, the close box and resizing.
 #include "form1.h"
 #include "forms_test.h"
+#include "program_fixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -18,28 +19,6 @@ const QStringList puglia{"BARI", "BRINDISI", "FOGGIA", "LECCE", "TARANTO"};
 const QStringList basilicata{"MATERA", "POTENZA"};
 const QStringList molise{"CAMPOBASSO", "ISERNIA"};
 
-// Where the keyboard goes: the open drop-down list, or else the focused control.
-QWidget* keyboardTarget() {
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    return QApplication::focusWidget();
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(keyboardTarget(), key, modifiers);
-}
-
-// Types `text` into the focused control, one key per character, non-Latin-1 ones included.
-void type(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(keyboardTarget(), static_cast<char>(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, keyboardTarget(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
-}
-
 QStringList rowsOf(const QAbstractItemView* view) {
     QStringList rows;
     for (int i = 0; i < view->model()->rowCount(); ++i)
@@ -49,11 +28,9 @@ QStringList rowsOf(const QAbstractItemView* view) {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<forms::Program> program;
-    QWidget* window = nullptr;
     QComboBox* combo = nullptr;
     QListWidget* list = nullptr;
     QPushButton* show = nullptr;
@@ -85,15 +62,15 @@ class WindowTest : public QObject {
     // to `text`, and presses Enter.
     bool pickWithKeyboard(const QString& text) {
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
-        press(Qt::Key_F4);
+        pressKey(Qt::Key_F4);
         QAbstractItemView* view = combo->view();
         if (!QTest::qWaitFor([&] { return view->isVisible(); }, 2000)) return false;
-        press(Qt::Key_Home);
+        pressKey(Qt::Key_Home);
         for (int i = 0;
              i < view->model()->rowCount() && view->currentIndex().data().toString() != text; ++i)
-            press(Qt::Key_Down);
+            pressKey(Qt::Key_Down);
         if (view->currentIndex().data().toString() != text) return false;
-        press(Qt::Key_Return);
+        pressKey(Qt::Key_Return);
         return QTest::qWaitFor([&] { return !view->isVisible(); }, 2000);
     }
 
@@ -117,11 +94,10 @@ class WindowTest : public QObject {
             QVERIFY2(pickWithKeyboard(arg), qPrintable(step));
         } else if (verb == "type") {
             QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
-            type(arg);
+            typeText(keyboardTarget(), arg);
         } else if (verb == "erase") {
             QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
-            press(Qt::Key_A, Qt::ControlModifier);
-            press(Qt::Key_Delete);
+            eraseText();
         } else if (verb == "click") {
             QTest::mouseClick(show, Qt::LeftButton);
         } else if (verb == "row") {
@@ -133,16 +109,15 @@ class WindowTest : public QObject {
 
   private slots:
     void init() {
-        window = startProgram<capitals::Form1>(
-            program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
-        QVERIFY(window);
+        start<capitals::Form1>({.title = u"capitals", .language = forms::Language::Italian},
+                               "Form1");
         combo = control<QComboBox>(window, "cboRegione");
         list = control<QListWidget>(window, "lstProvincie");
         show = control<QPushButton>(window, "Command1");
         quit = control<QPushButton>(window, "Command2");
         QVERIFY(combo && list && show && quit);
     }
-    void cleanup() { stopProgram(program); }
+    void cleanup() { stop(); }
 
     void dropDownListsTheRegionsSortedWithNoneChosen() {
         QCOMPARE(combo->currentText(), QString());
@@ -150,7 +125,7 @@ class WindowTest : public QObject {
         QVERIFY(view);
         QCOMPARE(rowsOf(view), (QStringList{"BASILICATA", "MOLISE", "PUGLIA"}));
         QCOMPARE(combo->currentIndex(), -1);
-        press(Qt::Key_Escape);
+        pressKey(Qt::Key_Escape);
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(combo->currentText(), QString());
         QVERIFY(list->count() == 0);
@@ -232,7 +207,7 @@ class WindowTest : public QObject {
 
     void opensWithTheFocusOnEsciAndSpaceEnds() {
         QCOMPARE(QApplication::focusWidget(), quit);
-        press(Qt::Key_Space);
+        pressKey(Qt::Key_Space);
         QTRY_VERIFY(program->ended());
         QCOMPARE(program->exitCode(), 0);
         QVERIFY(visibleForms().isEmpty());
@@ -241,7 +216,7 @@ class WindowTest : public QObject {
     void tabFollowsTheDesignOrderPastTheLabel() {
         QList<QWidget*> visited;
         for (int i = 0; i < 4; ++i) {
-            press(Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
             visited << QApplication::focusWidget();
         }
         QCOMPARE(visited, (QList<QWidget*>{list, combo, show, quit}));
@@ -249,10 +224,10 @@ class WindowTest : public QObject {
 
     void enterAndEscapeDoNothing() {
         perform("type PUGLIA");
-        press(Qt::Key_Return);
-        press(Qt::Key_Escape);
+        pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_Escape);
         quit->setFocus();
-        press(Qt::Key_Escape);
+        pressKey(Qt::Key_Escape);
         QTest::qWait(50);
         QCOMPARE(list->count(), 0);
         QVERIFY(!program->ended());

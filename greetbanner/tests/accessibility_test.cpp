@@ -19,8 +19,7 @@ class AccessibilityTest : public QObject {
 
   private slots:
     void init() {
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"greetbanner"});
-        banner = std::make_unique<banner::BannerWindow>(*program);
+        banner = std::make_unique<banner::BannerWindow>(program);
         QVERIFY(banner->isOpen());
         banner->perform(banner::Act::Verde);
         banner->perform(banner::Act::Visualizza);

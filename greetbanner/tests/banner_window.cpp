@@ -7,9 +7,6 @@
 #include <forms/program.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QStyle>
-#include <QTest>
 
 namespace banner {
 
@@ -18,17 +15,6 @@ namespace {
 constexpr std::array<const char*, 12> actNames = {"Rosso",      "Verde",    "Blu",   "Nero",
                                                   "Visualizza", "Cancella", "Esci",  "close",
                                                   "Tab",        "Space",    "Enter", "Esc"};
-
-// A click where the user aims at an option: on its caption.
-void clickCaption(QRadioButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {},
-                      QPoint(captionStart(option) + 6, option->height() / 2));
-}
-
-void pressKey(Qt::Key key) {
-    QWidget* target = QApplication::focusWidget();
-    if (target) QTest::keyClick(target, key);
-}
 
 }  // namespace
 
@@ -47,51 +33,26 @@ QColor bannerColourOf(int option) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-char* toString(const Seen& s) {
-    if (s.ended) return qstrdup("program ended");
-    const QString text =
-        QStringLiteral(
-            "option %1 on, banner \"%2\", text colour %3, ink %4, Visualizza %5, Cancella %6, Esci "
-            "%7")
-            .arg(s.option)
-            .arg(s.banner, s.textColour.name(),
-                 s.ink.isValid() ? s.ink.name() : QStringLiteral("none"),
-                 s.visualizza ? QStringLiteral("enabled") : QStringLiteral("greyed"),
-                 s.cancella ? QStringLiteral("enabled") : QStringLiteral("greyed"),
-                 s.esci ? QStringLiteral("enabled") : QStringLiteral("greyed"));
-    return qstrdup(text.toUtf8().constData());
+QString describe(const Seen& s) {
+    if (s.ended) return QStringLiteral("program ended");
+    return QStringLiteral(
+               "option %1 on, banner \"%2\", text colour %3, ink %4, Visualizza %5, Cancella %6, "
+               "Esci "
+               "%7")
+        .arg(s.option)
+        .arg(s.banner, s.textColour.name(), s.ink.isValid() ? s.ink.name() : QStringLiteral("none"),
+             s.visualizza ? QStringLiteral("enabled") : QStringLiteral("greyed"),
+             s.cancella ? QStringLiteral("enabled") : QStringLiteral("greyed"),
+             s.esci ? QStringLiteral("enabled") : QStringLiteral("greyed"));
 }
 
-Ink inkOf(QLabel* label) {
-    const QImage image = label->grab(label->contentsRect()).toImage();
-    const QColor background = label->palette().color(label->backgroundRole());
-    Ink ink;
-    int farthest = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            const int d = std::abs(c.red() - background.red()) +
-                          std::abs(c.green() - background.green()) +
-                          std::abs(c.blue() - background.blue());
-            if (d == 0) continue;
-            ink.box |= QRect(x, y, 1, 1);
-            if (d > farthest) {
-                farthest = d;
-                ink.colour = c;
-            }
-        }
-    return ink;
-}
+char* toString(const Seen& s) { return qstrdup(describe(s).toUtf8().constData()); }
 
-int captionStart(QRadioButton* option) {
-    return option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
-           option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
-}
-
-BannerWindow::BannerWindow(forms::Program& program) : program_(program) {
-    program.start<greetbanner::Form1>();
-    window = forms::testing::formWindow("Form1");
-    if (!window || !QTest::qWaitForWindowActive(window)) return;
+BannerWindow::BannerWindow(std::unique_ptr<forms::Program>& program)
+    : window(forms::testing::startProgram<greetbanner::Form1>(program, {.title = u"greetbanner"},
+                                                              "Form1")),
+      program_(*program) {
+    if (!window) return;
     using forms::testing::control;
     label = control<QLabel>(window, "Label1");
     for (int i = 0; i < 4; ++i)
@@ -108,32 +69,32 @@ void BannerWindow::perform(Act act) {
         case Act::Verde:
         case Act::Blu:
         case Act::Nero:
-            clickCaption(
+            forms::testing::click(
                 options[static_cast<std::size_t>(act) - static_cast<std::size_t>(Act::Rosso)]);
             break;
         case Act::Visualizza:
-            QTest::mouseClick(visualizza, Qt::LeftButton);
+            forms::testing::click(visualizza);
             break;
         case Act::Cancella:
-            QTest::mouseClick(cancella, Qt::LeftButton);
+            forms::testing::click(cancella);
             break;
         case Act::Esci:
-            QTest::mouseClick(esci, Qt::LeftButton);
+            forms::testing::click(esci);
             break;
         case Act::CloseBox:
             window->close();
             break;
         case Act::Tab:
-            pressKey(Qt::Key_Tab);
+            forms::testing::pressKey(Qt::Key_Tab);
             break;
         case Act::Space:
-            pressKey(Qt::Key_Space);
+            forms::testing::pressKey(Qt::Key_Space);
             break;
         case Act::Enter:
-            pressKey(Qt::Key_Return);
+            forms::testing::pressKey(Qt::Key_Return);
             break;
         case Act::Esc:
-            pressKey(Qt::Key_Escape);
+            forms::testing::pressKey(Qt::Key_Escape);
             break;
     }
 }
@@ -149,12 +110,15 @@ Seen BannerWindow::seen() const {
             s.option = s.option ? -1 : i + 1;  // -1: more than one on
     s.banner = label->text();
     s.textColour = label->palette().color(QPalette::Active, QPalette::WindowText);
-    const Ink ink = inkOf(label);
-    s.ink = ink.box.isEmpty() ? QColor() : ink.colour;
+    s.ink = ink().colour;
     s.visualizza = visualizza->isEnabled();
     s.cancella = cancella->isEnabled();
     s.esci = esci->isEnabled();
     return s;
+}
+
+forms::testing::Ink BannerWindow::ink() const {
+    return forms::testing::inkOf(label, label->contentsRect());
 }
 
 QString BannerWindow::focused() const {

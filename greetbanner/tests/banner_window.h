@@ -1,19 +1,19 @@
 // Drives greetbanner's window as a user does and reads back what the user sees.
 #pragma once
 
+#include "pixels.h"
+
+#include <forms/program.h>
+
 #include <QColor>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRect>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
-
-namespace forms {
-class Program;
-}
 
 namespace banner {
 
@@ -51,25 +51,17 @@ struct Seen {
 
     friend bool operator==(const Seen&, const Seen&) = default;
 };
+QString describe(const Seen& seen);
 char* toString(const Seen& seen);
-
-// The drawn text of a label inside its border: its colour (the pixel farthest from the white
-// background) and the box around every pixel that is not background.
-struct Ink {
-    QColor colour;
-    QRect box;
-};
-Ink inkOf(QLabel* label);
-
-// Where an option's caption starts: just right of its round indicator.
-int captionStart(QRadioButton* option);
 
 class BannerWindow {
   public:
-    // Starts the program's window and waits until it is active.
-    explicit BannerWindow(forms::Program& program);
+    // Starts a fresh program at its window and waits until the window is active.
+    explicit BannerWindow(std::unique_ptr<forms::Program>& program);
 
     bool isOpen() const { return window != nullptr; }
+    // The banner's drawn text, inside its border.
+    forms::testing::Ink ink() const;
     void perform(Act act);
     Seen seen() const;
     // The name of the control that has the focus, or "" when none of the window has it.

@@ -2,8 +2,6 @@
 #include "banner_window.h"
 #include "forms_test.h"
 
-#include "core/units.h"
-
 #include <forms/program.h>
 
 #include <QGroupBox>
@@ -16,86 +14,33 @@ struct Designed {
     const char* kind;
     const char* container;  // "" for the form
     QString caption;
-    forms::Twips left, top, width, height;
+    QRect pixels;
     QColor back;
     QColor fore;  // invalid: the default
     double points;
 };
 
 // The design table; colours as the user sees them (0x00BBGGRR read with red in the low byte).
+// The pixels are worked out by hand from the design's twips: each edge is twips / 15, rounded
+// to the nearest pixel (left 240 and width 5175 give left 16 and right 5415 / 15 = 361, so
+// width 345), which keeps controls that touch in the design touching on the screen.
 const QList<Designed>& design() {
+    const QColor white(255, 255, 255);
+    // clang-format off
     static const QList<Designed> table = {
-        {"Label1", "QLabel", "", "", 240, 120, 5175, 615, QColor(255, 255, 255), {}, 18},
-        {"Frame1",
-         "QGroupBox",
-         "",
-         "Scegli il colore",
-         240,
-         960,
-         2055,
-         2535,
-         QColor(255, 255, 255),
-         {},
-         12},
-        {"Option1", "QRadioButton", "Frame1", "Rosso", 240, 360, 1335, 435, QColor(255, 255, 255),
-         QColor(255, 0, 0), 12},
-        {"Option2", "QRadioButton", "Frame1", "Verde", 240, 840, 1335, 495, QColor(255, 255, 255),
-         QColor(0, 192, 0), 12},
-        {"Option3", "QRadioButton", "Frame1", "Blu", 240, 1320, 1455, 495, QColor(255, 255, 255),
-         QColor(0, 0, 192), 12},
-        {"Option4",
-         "QRadioButton",
-         "Frame1",
-         "Nero",
-         240,
-         1920,
-         1575,
-         375,
-         QColor(255, 255, 255),
-         {},
-         12},
-        {"Command1",
-         "QPushButton",
-         "",
-         "Visualizza",
-         3360,
-         1080,
-         1815,
-         660,
-         QColor(255, 255, 192),
-         {},
-         12},
-        {"Command2",
-         "QPushButton",
-         "",
-         "Esci",
-         3360,
-         2760,
-         1815,
-         660,
-         QColor(192, 192, 255),
-         {},
-         12},
-        {"Command3",
-         "QPushButton",
-         "",
-         "Cancella",
-         3360,
-         1920,
-         1815,
-         660,
-         QColor(255, 192, 255),
-         {},
-         12},
+        // name      kind            container  caption              /* twips: left, top, width, height */ pixels: x, y, width, height
+        {"Label1",   "QLabel",       "",        "",                  /* 240, 120, 5175, 615 */   {16, 8, 345, 41},    white,                {},                18},
+        {"Frame1",   "QGroupBox",    "",        "Scegli il colore",  /* 240, 960, 2055, 2535 */  {16, 64, 137, 169},  white,                {},                12},
+        {"Option1",  "QRadioButton", "Frame1",  "Rosso",             /* 240, 360, 1335, 435 */   {16, 24, 89, 29},    white,                QColor(255, 0, 0), 12},
+        {"Option2",  "QRadioButton", "Frame1",  "Verde",             /* 240, 840, 1335, 495 */   {16, 56, 89, 33},    white,                QColor(0, 192, 0), 12},
+        {"Option3",  "QRadioButton", "Frame1",  "Blu",               /* 240, 1320, 1455, 495 */  {16, 88, 97, 33},    white,                QColor(0, 0, 192), 12},
+        {"Option4",  "QRadioButton", "Frame1",  "Nero",              /* 240, 1920, 1575, 375 */  {16, 128, 105, 25},  white,                {},                12},
+        {"Command1", "QPushButton",  "",        "Visualizza",        /* 3360, 1080, 1815, 660 */ {224, 72, 121, 44},  QColor(255, 255, 192), {},               12},
+        {"Command2", "QPushButton",  "",        "Esci",              /* 3360, 2760, 1815, 660 */ {224, 184, 121, 44}, QColor(192, 192, 255), {},               12},
+        {"Command3", "QPushButton",  "",        "Cancella",          /* 3360, 1920, 1815, 660 */ {224, 128, 121, 44}, QColor(255, 192, 255), {},               12},
     };
+    // clang-format on
     return table;
-}
-
-QString captionOf(QWidget* w) {
-    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-    if (auto* frame = qobject_cast<QGroupBox*>(w)) return frame->title();
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
-    return {};
 }
 
 }  // namespace
@@ -108,8 +53,7 @@ class DesignTest : public QObject {
 
   private slots:
     void init() {
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"greetbanner"});
-        w = std::make_unique<banner::BannerWindow>(*program);
+        w = std::make_unique<banner::BannerWindow>(program);
         QVERIFY(w->isOpen());
     }
     void cleanup() {
@@ -121,8 +65,8 @@ class DesignTest : public QObject {
         QCOMPARE(w->window->windowTitle(), QStringLiteral("SALUTI"));
         auto* client = w->window->findChild<QWidget*>(QStringLiteral("client"));
         QVERIFY(client);
-        QCOMPARE(client->size(), QSize(forms::core::pixels(5580), forms::core::pixels(3915)));
-        const QImage shown = client->grab().toImage();
+        QCOMPARE(client->size(), QSize(372, 261));  // 5580 x 3915 twips
+        const QImage shown = forms::testing::picture(client);
         QCOMPARE(shown.pixelColor(2, shown.height() - 2), QColor(255, 255, 255));
         QVERIFY2(w->window->minimumSize() != w->window->maximumSize(),
                  "the window has the default, sizable border");
@@ -140,10 +84,9 @@ class DesignTest : public QObject {
         QVERIFY(widget->inherits(d.kind));
         QCOMPARE(widget->parentWidget()->objectName(),
                  *d.container ? QString::fromLatin1(d.container) : QStringLiteral("client"));
-        const forms::core::PixelRect r = forms::core::pixelRect(d.left, d.top, d.width, d.height);
-        QCOMPARE(widget->geometry(), QRect(r.x, r.y, r.width, r.height));
-        QCOMPARE(captionOf(widget), d.caption);
-        QVERIFY2(!captionOf(widget).contains(QLatin1Char('&')), "no access keys");
+        QCOMPARE(widget->geometry(), d.pixels);
+        QCOMPARE(forms::testing::captionOf(widget), d.caption);
+        QVERIFY2(!forms::testing::captionOf(widget).contains(QLatin1Char('&')), "no access keys");
 
         const QFont font = widget->font();
         QCOMPARE(font.family(), QStringLiteral("Sans Serif"));
@@ -154,7 +97,7 @@ class DesignTest : public QObject {
         // Back colours as drawn, at a spot of the face that no caption reaches.
         if (widget == w->visualizza.data() || widget == w->cancella.data())
             w->perform(banner::Act::Rosso);
-        const QImage face = widget->grab().toImage();
+        const QImage face = forms::testing::picture(widget);
         QCOMPARE(face.pixelColor(face.width() - 6, face.height() / 2), d.back);
         const QColor fore = d.fore.isValid() ? d.fore
                                              : QApplication::palette(widget).color(
@@ -177,14 +120,9 @@ class DesignTest : public QObject {
         QFETCH(int, option);
         QFETCH(QColor, caption);
         QRadioButton* button = w->options[static_cast<std::size_t>(option - 1)];
-        const QImage text =
-            button->grab(button->rect().adjusted(banner::captionStart(button), 0, 0, 0)).toImage();
-        QColor darkest = Qt::white;
-        for (int y = 0; y < text.height(); ++y)
-            for (int x = 0; x < text.width(); ++x)
-                if (text.pixelColor(x, y).lightness() < darkest.lightness())
-                    darkest = text.pixelColor(x, y);
-        QCOMPARE(darkest, caption);
+        const QRect captionArea =
+            button->rect().adjusted(forms::testing::captionStart(button), 0, 0, 0);
+        QCOMPARE(forms::testing::inkOf(button, captionArea).colour, caption);
     }
 
     // The keyboard order by tab index: the banner and the frame take no focus. (Tab itself stops
@@ -207,7 +145,7 @@ class DesignTest : public QObject {
         for (const Designed& d : design())
             before << forms::testing::control<QWidget>(w->window, d.name)->geometry();
         w->window->resize(w->window->width() + 200, w->window->height() + 150);
-        QTRY_COMPARE(w->window->width(), forms::core::pixels(5580) + 200);
+        QTRY_COMPARE(w->window->width(), 372 + 200);
         w->window->showMaximized();
         QList<QRect> after;
         for (const Designed& d : design())

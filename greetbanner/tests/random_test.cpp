@@ -1,8 +1,9 @@
 // Long random sequences of user actions, checked after every step against the reference model.
-// A failing sequence is printed; GREETBANNER_REPLAY="Verde Tab Space ..." runs just that one, and
-// GREETBANNER_SEED=N repeats a whole run.
+// The shared random walk seeds the sequences and prints a failing one for replay.
 #include "banner_model.h"
 #include "banner_window.h"
+#include "forms_test.h"
+#include "random_walk.h"
 
 #include <forms/program.h>
 
@@ -18,11 +19,11 @@ class RandomTest : public QObject {
     static constexpr int sequences = 100;
     static constexpr int steps = 50;
 
-    static QString spelt(const QList<Act>& acts) {
-        QStringList names;
-        for (Act a : acts) names << QString::fromLatin1(banner::nameOf(a));
-        return names.join(QLatin1Char(' '));
-    }
+    std::unique_ptr<forms::Program> program;
+    std::unique_ptr<banner::BannerWindow> window;
+    QColor defaultColour;
+    banner::Model model;
+    bool colourChosen = false;
 
     // Ending actions are rare, so most sequences run long before the program ends.
     static Act randomAct(QRandomGenerator& random) {
@@ -33,77 +34,76 @@ class RandomTest : public QObject {
         return common[random.bounded(int(std::size(common)))];
     }
 
-    // The rules that hold in every state, whatever the model says.
-    static void checkWindowRules(const banner::Seen& seen, bool colourChosenBefore) {
-        if (seen.ended) return;
-        QVERIFY2(seen.option >= 0, "more than one option is on");
-        QCOMPARE(seen.visualizza, seen.cancella);
-        QVERIFY(seen.esci);
-        QCOMPARE(seen.visualizza, seen.option != 0);
-        if (colourChosenBefore)
-            QVERIFY2(seen.option != 0, "the window went back to no colour chosen");
-        QVERIFY(seen.banner.isEmpty() || seen.banner == QLatin1String("BUON GIORNO"));
-        if (!seen.banner.isEmpty()) QCOMPARE(seen.ink, banner::bannerColourOf(seen.option));
+    static QStringList draw(QRandomGenerator& random) {
+        QStringList acts;
+        for (int i = 0; i < steps; ++i)
+            acts << QString::fromLatin1(banner::nameOf(randomAct(random)));
+        return acts;
     }
 
-    // Runs `acts` on a fresh program; on the first mismatch the test fails and the caller prints.
-    static void run(const QList<Act>& acts, qsizetype& step) {
-        forms::Program program({.title = u"greetbanner"});
-        banner::BannerWindow window(program);
-        QVERIFY(window.isOpen());
-        const QColor defaultColour =
-            QApplication::palette(window.label).color(QPalette::Active, QPalette::WindowText);
-        banner::Model model;
-        bool colourChosen = false;
-        for (step = 0; step < acts.size(); ++step) {
-            window.perform(acts[step]);
-            model.apply(acts[step]);
-            const banner::Seen seen = window.seen();
-            QCOMPARE(seen, banner::expectedSeen(model.state(), model.option(), defaultColour));
-            checkWindowRules(seen, colourChosen);
-            if (QTest::currentTestFailed()) return;
-            if (model.state() == State::Ended) {
-                QCOMPARE(program.exitCode(), 0);
-                return;
-            }
-            QCOMPARE(window.focused(), model.focused());
-            colourChosen = seen.option != 0;
-        }
+    // The rules that hold in every state, whatever the model says; the first one broken.
+    static QString brokenRule(const banner::Seen& seen, bool colourChosenBefore) {
+        if (seen.ended) return {};
+        if (seen.option < 0) return QStringLiteral("more than one option is on");
+        if (seen.visualizza != seen.cancella)
+            return QStringLiteral("Visualizza and Cancella differ in being enabled");
+        if (!seen.esci) return QStringLiteral("Esci is greyed");
+        if (seen.visualizza != (seen.option != 0))
+            return QStringLiteral("Visualizza enabled other than with an option on");
+        if (colourChosenBefore && seen.option == 0)
+            return QStringLiteral("the window went back to no colour chosen");
+        if (!seen.banner.isEmpty() && seen.banner != QLatin1String("BUON GIORNO"))
+            return QStringLiteral("the banner shows another text");
+        if (!seen.banner.isEmpty() && seen.ink != banner::bannerColourOf(seen.option))
+            return QStringLiteral("the banner is drawn in another colour");
+        return {};
     }
 
-    static bool check(const QList<Act>& acts) {
-        qsizetype step = 0;
-        run(acts, step);
-        QTest::qWait(1);
-        if (!QTest::currentTestFailed()) return true;
-        qWarning("failing sequence, wrong after step %lld: GREETBANNER_REPLAY=\"%s\"",
-                 static_cast<long long>(step + 1), qPrintable(spelt(acts.first(step + 1))));
-        return false;
+    QString open() {
+        window = std::make_unique<banner::BannerWindow>(program);
+        if (!window->isOpen()) return QStringLiteral("the window did not open");
+        defaultColour =
+            QApplication::palette(window->label).color(QPalette::Active, QPalette::WindowText);
+        model = {};
+        colourChosen = false;
+        return {};
+    }
+
+    QString perform(const QString& name) {
+        const std::optional<Act> act = banner::actNamed(name);
+        if (!act) return QStringLiteral("no action %1").arg(name);
+        window->perform(*act);
+        model.apply(*act);
+        const banner::Seen seen = window->seen();
+        const banner::Seen expected =
+            banner::expectedSeen(model.state(), model.option(), defaultColour);
+        if (seen != expected)
+            return QStringLiteral("sees %1; model %2").arg(describe(seen), describe(expected));
+        if (const QString broken = brokenRule(seen, colourChosen); !broken.isEmpty()) return broken;
+        if (model.state() == State::Ended)
+            return program->exitCode() == 0 ? QString() : QStringLiteral("a failure status");
+        if (window->focused() != model.focused())
+            return QStringLiteral("focus on %1; model %2").arg(window->focused(), model.focused());
+        colourChosen = seen.option != 0;
+        return {};
+    }
+
+    void close() {
+        window.reset();
+        forms::testing::stopProgram(program);
     }
 
   private slots:
     void randomSequencesFollowTheModel() {
-        if (const QByteArray replay = qgetenv("GREETBANNER_REPLAY"); !replay.isEmpty()) {
-            QList<Act> acts;
-            for (const QString& name :
-                 QString::fromLatin1(replay).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                const std::optional<Act> act = banner::actNamed(name);
-                QVERIFY2(act, qPrintable(QStringLiteral("no action %1").arg(name)));
-                acts << *act;
-            }
-            check(acts);
-            return;
-        }
-        const quint32 seed = qEnvironmentVariableIsSet("GREETBANNER_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("GREETBANNER_SEED"))
-                                 : QRandomGenerator::global()->generate();
-        qInfo("GREETBANNER_SEED=%u", seed);
-        QRandomGenerator random(seed);
-        for (int s = 0; s < sequences; ++s) {
-            QList<Act> acts;
-            for (int i = 0; i < steps; ++i) acts << randomAct(random);
-            if (!check(acts)) return;
-        }
+        const QString failure = forms::testing::walk({
+            .steps = sequences * steps,
+            .draw = draw,
+            .open = [this] { return open(); },
+            .perform = [this](const QString& action) { return perform(action); },
+            .ended = [this] { return model.state() == State::Ended; },
+            .close = [this] { close(); },
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };
 

@@ -27,8 +27,7 @@ class StateTableTest : public QObject {
 
   private slots:
     void init() {
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"greetbanner"});
-        w = std::make_unique<banner::BannerWindow>(*program);
+        w = std::make_unique<banner::BannerWindow>(program);
         QVERIFY(w->isOpen());
         defaultColour =
             QApplication::palette(w->label).color(QPalette::Active, QPalette::WindowText);
@@ -120,9 +119,8 @@ class StateTableTest : public QObject {
         }
         if (to == State::Greeting) {
             // Centred: as much white left of the drawn text as right of it.
-            const banner::Ink ink = banner::inkOf(w->label);
-            const int left = ink.box.left(),
-                      right = w->label->contentsRect().width() - 1 - ink.box.right();
+            const QRect ink = w->ink().box, inside = w->label->contentsRect();
+            const int left = ink.left() - inside.left(), right = inside.right() - ink.right();
             QVERIFY2(std::abs(left - right) <= 2,
                      qPrintable(QStringLiteral("%1 px left, %2 px right").arg(left).arg(right)));
         }
@@ -140,17 +138,18 @@ class StateTableTest : public QObject {
     void bannerPixelsHaveTheChosenColour() {
         QFETCH(Act, option);
         QFETCH(QColor, drawn);
-        const QColor border = w->label->grab().toImage().pixelColor(0, w->label->height() / 2);
+        const QColor border =
+            forms::testing::picture(w->label).pixelColor(0, w->label->height() / 2);
         w->perform(option);
         w->perform(Act::Visualizza);
-        QCOMPARE(banner::inkOf(w->label).colour, drawn);
-        QCOMPARE(w->label->grab().toImage().pixelColor(0, w->label->height() / 2), border);
+        QCOMPARE(w->ink().colour, drawn);
+        QCOMPARE(forms::testing::picture(w->label).pixelColor(0, w->label->height() / 2), border);
     }
 
     void opensInTheStateLoadLeavesWithTheFocusOnRosso() {
         QCOMPARE(w->focused(), QStringLiteral("Option1"));
         QCOMPARE(w->seen(), banner::expectedSeen(State::NoColour, 0, defaultColour));
-        QVERIFY(banner::inkOf(w->label).box.isEmpty());
+        QVERIFY(w->ink().box.isEmpty());
     }
 
     // The options are one stop of the keyboard order; greyed buttons are passed over.

@@ -1,6 +1,5 @@
 // Form1 against its design: geometry in pixels, captions, colours, fonts, tab order, and the
 // state the window opens in.
-#include "core/units.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using forms::testing::captionOf;
 using forms::testing::textColour;
 
 namespace {
@@ -18,15 +18,6 @@ namespace {
 struct FontSeen {
     bool bold, italic, underline;
 };
-
-QString captionOf(QWidget* w) {
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-    return {};
-}
 
 }  // namespace
 
@@ -43,7 +34,7 @@ class DesignTest : public WindowFixture {
         QCOMPARE(window->windowTitle(), QStringLiteral("SALUTI"));
         auto* client = window->findChild<QWidget*>(QStringLiteral("client"));
         QVERIFY(client);
-        QCOMPARE(client->size(), QSize(6165 / 15, 5655 / 15));
+        QCOMPARE(client->size(), QSize(411, 377));  // 6165 x 5655 twips
         const QImage shown = picture();
         QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() - 2), QColor(Qt::white));
         // The sizable frame with its control box: nothing fixes the size or drops a button.
@@ -51,36 +42,40 @@ class DesignTest : public WindowFixture {
         QVERIFY(!(window->windowFlags() & Qt::CustomizeWindowHint));
     }
 
+    // The pixels worked out by hand from the design's twips: each edge is twips / 15, rounded to
+    // the nearest pixel (left 240 and width 1695 give left 16 and right 1935 / 15 = 129, so
+    // width 113), which keeps controls that touch in the design touching on the screen.
     void controlsMatchTheirDesign_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QRect>("pixels");
         QTest::addColumn<FontSeen>("font");
         const FontSeen form{true, false, false};
         auto row = [](const char* name, const char* kind, const char* container,
-                      const char* caption, QRect twips, FontSeen font) {
-            QTest::newRow(name) << name << kind << container << caption << twips << font;
+                      const char* caption, QRect pixels, FontSeen font) {
+            QTest::newRow(name) << name << kind << container << caption << pixels << font;
         };
         // clang-format off
-        row("Command1", "QPushButton",    "client", "V&isualizza",   {120, 4800, 1455, 660},  form);
-        row("Text2",    "QLineEdit",      "client", "",              {1560, 120, 4455, 495},  form);
-        row("Frame2",   "QGroupBox",      "client", "Carattere",     {3720, 840, 2295, 2535}, form);
-        row("Check4",   "QCheckBox",      "Frame2", "&Sottolineato", {240, 1920, 1935, 300},  {false, false, true});
-        row("Check3",   "QCheckBox",      "Frame2", "&Grassetto",    {240, 1320, 1695, 300},  form);
-        row("Check2",   "QCheckBox",      "Frame2", "C&orsivo",      {240, 600, 1695, 375},   {false, true, false});
+        //  name        kind              container caption          /* twips: left, top, width, height */ pixels: x, y, width, height
+        row("Command1", "QPushButton",    "client", "V&isualizza",   /* 120, 4800, 1455, 660 */   {8, 320, 97, 44},    form);
+        row("Text2",    "QLineEdit",      "client", "",              /* 1560, 120, 4455, 495 */   {104, 8, 297, 33},   form);
+        row("Frame2",   "QGroupBox",      "client", "Carattere",     /* 3720, 840, 2295, 2535 */  {248, 56, 153, 169}, form);
+        row("Check4",   "QCheckBox",      "Frame2", "&Sottolineato", /* 240, 1920, 1935, 300 */   {16, 128, 129, 20},  {false, false, true});
+        row("Check3",   "QCheckBox",      "Frame2", "&Grassetto",    /* 240, 1320, 1695, 300 */   {16, 88, 113, 20},   form);
+        row("Check2",   "QCheckBox",      "Frame2", "C&orsivo",      /* 240, 600, 1695, 375 */    {16, 40, 113, 25},   {false, true, false});
         // The greeting box takes the form's bold font, which Load makes regular.
-        row("Text1",    "QPlainTextEdit", "client", "",              {120, 3600, 5895, 1095}, {false, false, false});
-        row("Command3", "QPushButton",    "client", "&Cancella",     {2400, 4800, 1455, 660}, form);
-        row("Command2", "QPushButton",    "client", "&Esci",         {4560, 4800, 1455, 660}, form);
-        row("Frame1",   "QGroupBox",      "client", "Colore",        {240, 840, 1695, 2535},  form);
-        row("Option4",  "QRadioButton",   "Frame1", "&Nero",         {240, 1920, 975, 375},   form);
-        row("Option3",  "QRadioButton",   "Frame1", "&Blu",          {240, 1320, 975, 495},   form);
-        row("Option2",  "QRadioButton",   "Frame1", "&Verde",        {240, 840, 1335, 495},   form);
-        row("Option1",  "QRadioButton",   "Frame1", "&Rosso",        {240, 360, 1335, 435},   form);
-        row("Image1",   "QLabel",         "client", "",              {2040, 1320, 1560, 1665}, form);
-        row("Label1",   "QLabel",         "client", "Nome:",         {240, 120, 1215, 495},   form);
+        row("Text1",    "QPlainTextEdit", "client", "",              /* 120, 3600, 5895, 1095 */  {8, 240, 393, 73},   {false, false, false});
+        row("Command3", "QPushButton",    "client", "&Cancella",     /* 2400, 4800, 1455, 660 */  {160, 320, 97, 44},  form);
+        row("Command2", "QPushButton",    "client", "&Esci",         /* 4560, 4800, 1455, 660 */  {304, 320, 97, 44},  form);
+        row("Frame1",   "QGroupBox",      "client", "Colore",        /* 240, 840, 1695, 2535 */   {16, 56, 113, 169},  form);
+        row("Option4",  "QRadioButton",   "Frame1", "&Nero",         /* 240, 1920, 975, 375 */    {16, 128, 65, 25},   form);
+        row("Option3",  "QRadioButton",   "Frame1", "&Blu",          /* 240, 1320, 975, 495 */    {16, 88, 65, 33},    form);
+        row("Option2",  "QRadioButton",   "Frame1", "&Verde",        /* 240, 840, 1335, 495 */    {16, 56, 89, 33},    form);
+        row("Option1",  "QRadioButton",   "Frame1", "&Rosso",        /* 240, 360, 1335, 435 */    {16, 24, 89, 29},    form);
+        row("Image1",   "QLabel",         "client", "",              /* 2040, 1320, 1560, 1665 */ {136, 88, 104, 111}, form);
+        row("Label1",   "QLabel",         "client", "Nome:",         /* 240, 120, 1215, 495 */    {16, 8, 81, 33},     form);
         // clang-format on
     }
     void controlsMatchTheirDesign() {
@@ -88,15 +83,13 @@ class DesignTest : public WindowFixture {
         QFETCH(QString, kind);
         QFETCH(QString, container);
         QFETCH(QString, caption);
-        QFETCH(QRect, twips);
+        QFETCH(QRect, pixels);
         QFETCH(FontSeen, font);
         QWidget* w = get(name.toLatin1().constData());
         QVERIFY(w->inherits(kind.toLatin1().constData()));
         QCOMPARE(w->parentWidget()->objectName(), container);
         QCOMPARE(captionOf(w), caption);
-        const forms::core::PixelRect px =
-            forms::core::pixelRect(twips.x(), twips.y(), twips.width(), twips.height());
-        QCOMPARE(w->geometry(), QRect(px.x, px.y, px.width, px.height));
+        QCOMPARE(w->geometry(), pixels);
         QVERIFY(w->isVisible());
         if (name == u"Image1") return;
         QCOMPARE(w->font().family(), QStringLiteral("Sans Serif"));
@@ -113,7 +106,7 @@ class DesignTest : public WindowFixture {
         QCOMPARE(image->pixmap().size(), QSize(320, 239));
         QCOMPARE(image->focusPolicy(), Qt::NoFocus);
         // Its corners show the photograph's sky and wall, not the form's white.
-        const QImage shown = image->grab().toImage();
+        const QImage shown = forms::testing::picture(image);
         QVERIFY(shown.pixelColor(1, 1) != QColor(Qt::white));
         QVERIFY(shown.pixelColor(shown.width() - 2, shown.height() - 2) != QColor(Qt::white));
     }
@@ -137,14 +130,14 @@ class DesignTest : public WindowFixture {
         QFETCH(QColor, back);
         QFETCH(QColor, caption);
         QWidget* w = get(name.toLatin1().constData());
-        const QImage seen = w->grab().toImage();
+        const QImage seen = forms::testing::picture(w);
         QCOMPARE(seen.pixelColor(seen.width() - 2, 1), back);
         QCOMPARE(textColour(w), caption);
     }
 
     void framesAreWhite() {
         for (const char* frame : {"Frame1", "Frame2"}) {
-            const QImage seen = get(frame)->grab().toImage();
+            const QImage seen = forms::testing::picture(get(frame));
             QVERIFY2(seen.pixelColor(seen.width() - 2, 2) == QColor(Qt::white), frame);
         }
     }
@@ -162,7 +155,7 @@ class DesignTest : public WindowFixture {
         QFETCH(QColor, face);
         QWidget* button = get(name.toLatin1().constData());
         auto faceSeen = [&] {
-            const QImage seen = button->grab().toImage();
+            const QImage seen = forms::testing::picture(button);
             return seen.pixelColor(seen.width() / 2, 4);
         };
         const QColor before = faceSeen();
@@ -202,7 +195,7 @@ class DesignTest : public WindowFixture {
 
   private:
     QImage picture() const {
-        return window->findChild<QWidget*>(QStringLiteral("client"))->grab().toImage();
+        return forms::testing::picture(window->findChild<QWidget*>(QStringLiteral("client")));
     }
 };
 

@@ -1,45 +1,17 @@
 // Long random runs of user actions on the real window, checked after every step against the
-// reference model: the four invariants of the window and its two states. A failing run is
-// printed as action lines; GREETSTYLE_REPLAY=FILE runs such a file again, GREETSTYLE_SEED=N
-// repeats a seed, GREETSTYLE_STEPS=N sets how many steps the run takes in all.
+// reference model: the four invariants of the window and its two states. The shared random walk
+// seeds the runs and prints a failing one for replay.
+#include "random_walk.h"
 #include "window_fixture.h"
 #include "window_model.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
 
 namespace {
-
-// Action lines are kept printable ASCII: other characters are written \uXXXX, a backslash \\.
-QString escaped(const QString& line) {
-    QString out;
-    for (const QChar c : line) {
-        if (c == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
-            out += c;
-        else
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    return out;
-}
-
-QString unescaped(const QString& line) {
-    QString out;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] != u'\\' || i + 1 >= line.size())
-            out += line[i];
-        else if (line[i + 1] == u'u')
-            out += QChar(static_cast<char16_t>(line.mid(i + 2, 4).toUShort(nullptr, 16))), i += 5;
-        else
-            out += line[++i];
-    }
-    return out;
-}
 
 // Characters a user may type: ASCII, accented letters, a no-break space, other scripts, a
 // combining accent, a joiner and a character beyond 16 bits.
@@ -54,7 +26,7 @@ const QStringList alphabet = [] {
 
 class Generator {
   public:
-    explicit Generator(quint32 seed) : rng_(seed) {}
+    explicit Generator(QRandomGenerator& random) : rng_(random) {}
 
     // The next action of a random user, given what the model says has the focus. Spaces go
     // only to buttons, since where a click leaves the caret inside a text box is Qt's own.
@@ -91,7 +63,7 @@ class Generator {
         return t;
     }
 
-    QRandomGenerator rng_;
+    QRandomGenerator& rng_;
 };
 
 // The greeting box's text exactly as it holds it: Qt's plain text turns no-break spaces into
@@ -146,78 +118,53 @@ class RandomTest : public WindowFixture {
         expect(box->font().italic() == m.checked[0] && box->font().bold() == m.checked[1] &&
                    box->font().underline() == m.checked[2],
                "Text1 style");
+        using forms::testing::printable;
         if (textOf(box) != m.greeting)
-            wrong << "Text1 text " + escaped(textOf(box).left(80)) + ", model " +
-                         escaped(m.greeting.left(80));
+            wrong << "Text1 text " + printable(textOf(box).left(80)) + ", model " +
+                         printable(m.greeting.left(80));
         if (get<QLineEdit>("Text2")->text() != m.name)
-            wrong << "Text2 text " + escaped(get<QLineEdit>("Text2")->text().left(80)) +
-                         ", model " + escaped(m.name.left(80));
+            wrong << "Text2 text " + printable(get<QLineEdit>("Text2")->text().left(80)) +
+                         ", model " + printable(m.name.left(80));
         if (focused() != m.focus) wrong << "focus on " + focused() + ", model " + m.focus;
         for (auto it = fontsAtOpen.cbegin(); it != fontsAtOpen.cend(); ++it)
             expect(get(it.key().toLatin1().constData())->font() == it.value(), it.key() + " font");
         return wrong.join(QStringLiteral("; "));
     }
 
-    // Runs one sequence on a fresh window; on the first difference prints the run and fails.
-    bool run(const QStringList& actions, const QString& origin) {
-        start();
-        WindowModel model;
-        QString failure = mismatch(model);
-        qsizetype step = 0;
-        for (; failure.isEmpty() && step < actions.size() && !model.ended; ++step) {
-            act(actions[step]);
-            model.apply(actions[step]);
-            failure = mismatch(model);
+    // One run of at most 150 actions, drawn against a model of its own as they go.
+    static QStringList draw(QRandomGenerator& random) {
+        Generator generator(random);
+        WindowModel drawn;
+        QStringList actions;
+        while (actions.size() < 150 && !drawn.ended) {
+            actions << generator.next(drawn);
+            drawn.apply(actions.back());
         }
-        close();
-        if (failure.isEmpty()) return true;
-        qWarning("%s: after step %lld: %s", qPrintable(origin), static_cast<long long>(step),
-                 qPrintable(failure));
-        qWarning("replay with GREETSTYLE_REPLAY=FILE, FILE holding the lines between the markers:");
-        qWarning("----- 8< -----");
-        for (qsizetype i = 0; i < step; ++i) qWarning("%s", qPrintable(escaped(actions[i])));
-        qWarning("----- >8 -----");
-        return false;
+        return actions;
     }
 
   private slots:
     void randomRunsMatchTheModel() {
-        if (qEnvironmentVariableIsSet("GREETSTYLE_REPLAY")) QSKIP("replaying a file instead");
-        const quint32 seed = qEnvironmentVariableIsSet("GREETSTYLE_SEED")
-                                 ? qEnvironmentVariable("GREETSTYLE_SEED").toUInt()
-                                 : QRandomGenerator::global()->generate();
-        const int total = qEnvironmentVariableIsSet("GREETSTYLE_STEPS")
-                              ? qEnvironmentVariableIntValue("GREETSTYLE_STEPS")
-                              : 3000;
-        qInfo("seed %u (GREETSTYLE_SEED=%u repeats this run)", seed, seed);
-        Generator generator(seed);
-        int done = 0, runs = 0;
-        while (done < total) {
-            // The actions are drawn against the model as they go, so each run is drawn in full
-            // first on a model of its own, then performed.
-            WindowModel drawn;
-            QStringList actions;
-            while (actions.size() < 150 && !drawn.ended) {
-                actions << generator.next(drawn);
-                drawn.apply(actions.back());
-            }
-            ++runs;
-            if (!run(actions, QStringLiteral("seed %1, run %2").arg(seed).arg(runs)))
-                QFAIL("the window differs from its model");
-            done += static_cast<int>(actions.size());
-        }
-        qInfo("%d steps in %d runs", done, runs);
-    }
-
-    void replay() {
-        if (!qEnvironmentVariableIsSet("GREETSTYLE_REPLAY"))
-            QSKIP("set GREETSTYLE_REPLAY=FILE to replay a printed run");
-        QFile file(qEnvironmentVariable("GREETSTYLE_REPLAY"));
-        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        QStringList actions;
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (!line.isEmpty()) actions << unescaped(QString::fromLatin1(line));
-        QVERIFY(run(actions, file.fileName()));
+        WindowModel model;
+        const QString failure = forms::testing::walk({
+            .steps = 3000,
+            .draw = draw,
+            .open =
+                [&] {
+                    start();
+                    model = {};
+                    return mismatch(model);
+                },
+            .perform =
+                [&](const QString& action) {
+                    act(action);
+                    model.apply(action);
+                    return mismatch(model);
+                },
+            .ended = [&] { return model.ended; },
+            .close = [&] { close(); },
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };
 

@@ -11,7 +11,7 @@ class StateTest : public WindowFixture {
         QStringList visited;
         for (int i = 0; i < 12; ++i) {
             visited << focused();
-            press(Qt::Key_Tab, modifiers);
+            forms::testing::pressKey(Qt::Key_Tab, modifiers);
         }
         return visited;
     }

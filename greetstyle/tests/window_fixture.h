@@ -4,35 +4,17 @@
 
 #include "form1.h"
 #include "forms_test.h"
+#include "program_fixture.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
-#include <algorithm>
-#include <memory>
 
-class WindowFixture : public QObject {
+class WindowFixture : public forms::testing::ProgramFixture {
     Q_OBJECT
 
   protected:
-    std::unique_ptr<forms::Program> program;
-    QWidget* window = nullptr;
-
-    void open() {
-        window = forms::testing::startProgram<greetstyle::Form1>(program, {.title = u"greetstyle"},
-                                                                 "Form1");
-        QVERIFY(window);
-    }
-    void close() {
-        forms::testing::stopProgram(program);
-        window = nullptr;
-    }
-
-    template <class W = QWidget>
-    W* get(const char* name) const {
-        W* w = forms::testing::control<W>(window, name);
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
+    void open() { start<greetstyle::Form1>({.title = u"greetstyle"}, "Form1"); }
+    void close() { stop(); }
 
     // Performs one action line. "type" goes to the end of whatever has the focus first, so a
     // text box gets the text after what it holds.
@@ -42,17 +24,17 @@ class WindowFixture : public QObject {
         if (verb == u"click")
             click(arg.toLatin1().constData());
         else if (verb == u"alt")
-            accessKey(arg.at(0).toLatin1());
+            forms::testing::pressAccessKey(window, arg.at(0).toLatin1());
         else if (verb == u"tab")
-            press(Qt::Key_Tab);
+            forms::testing::pressKey(Qt::Key_Tab);
         else if (verb == u"backtab")
-            press(Qt::Key_Tab, Qt::ShiftModifier);
+            forms::testing::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
         else if (verb == u"space")
-            press(Qt::Key_Space);
+            forms::testing::pressKey(Qt::Key_Space);
         else if (verb == u"type")
             type(arg);
         else if (verb == u"erase")
-            erase();
+            forms::testing::eraseText();
         else
             qFatal("unknown action %s", qPrintable(line));
     }
@@ -60,47 +42,17 @@ class WindowFixture : public QObject {
         for (const QString& line : lines) act(line);
     }
 
-    // A mouse click where a user aims: the caption of a check box or option, the middle of
-    // anything else.
-    void click(const char* name) const {
-        QWidget* w = get(name);
-        const bool captioned = w->inherits("QCheckBox") || w->inherits("QRadioButton");
-        QTest::mouseClick(w, Qt::LeftButton, {},
-                          captioned ? QPoint(20, w->height() / 2) : w->rect().center());
-    }
-
-    // Alt+letter, then the wait for the click that Qt animates after an access key.
-    void accessKey(char letter) const {
-        QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-        QTRY_VERIFY(!anyButtonDown());
-    }
-
-    // A key as the keyboard sends it: to the control that has the focus.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, key, modifiers);
-    }
+    // A click where a user aims: the caption of a check box or option, the middle of the rest.
+    void click(const char* name) const { forms::testing::click(get(name)); }
 
     static void type(const QString& text) {
-        press(Qt::Key_End);
-        press(Qt::Key_End, Qt::ControlModifier);
+        forms::testing::pressKey(Qt::Key_End);
+        forms::testing::pressKey(Qt::Key_End, Qt::ControlModifier);
         if (QWidget* f = QApplication::focusWidget()) forms::testing::typeText(f, text);
-    }
-
-    // Selects all of the focused box's text and deletes it.
-    static void erase() {
-        press(Qt::Key_A, Qt::ControlModifier);
-        press(Qt::Key_Backspace);
     }
 
     static QString focused() {
         QWidget* f = QApplication::focusWidget();
         return f ? f->objectName() : QString();
-    }
-
-  private:
-    bool anyButtonDown() const {
-        const auto buttons = window->findChildren<QAbstractButton*>();
-        return std::any_of(buttons.begin(), buttons.end(),
-                           [](const QAbstractButton* b) { return b->isDown(); });
     }
 };

@@ -2,17 +2,16 @@
 // every control's role, name, states and label, the picture's description, and the windows.
 #include "accessible_table.h"
 #include "greetwin_test.h"
+#include "program_fixture.h"
 
 using namespace greetwin::testing;
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public ProgramFixture {
     Q_OBJECT
 
-    Started started;
-
   private slots:
-    void init() { QVERIFY(started.start()); }
-    void cleanup() { stopProgram(started.program); }
+    void init() { start<greetwin::Form1>({.title = u"greetwin"}, "Form1"); }
+    void cleanup() { stop(); }
 
     void launcher_data() {
         addAccessibleColumns();
@@ -22,8 +21,8 @@ class AccessibilityTest : public QObject {
         // clang-format on
     }
     void launcher() {
-        QCOMPARE(controlNames(started.launcher), QStringList{"Image1"});
-        compareAccessibleRow(started.launcher);
+        QCOMPARE(controlNames(window), QStringList{"Image1"});
+        compareAccessibleRow(window);
     }
 
     void greeting_data() {
@@ -40,11 +39,11 @@ class AccessibilityTest : public QObject {
         // clang-format on
     }
     void greeting() {
-        QWidget* window = openGreeting(started.launcher);
-        QVERIFY(window);
-        QCOMPARE(controlNames(window), (QStringList{"Image1", "Label1", "Text1", "Text2",
-                                                    "cmdCancella", "cmdEsci", "cmdVisualizza"}));
-        compareAccessibleRow(window);
+        QWidget* greeting = openGreeting(window);
+        QVERIFY(greeting);
+        QCOMPARE(controlNames(greeting), (QStringList{"Image1", "Label1", "Text1", "Text2",
+                                                      "cmdCancella", "cmdEsci", "cmdVisualizza"}));
+        compareAccessibleRow(greeting);
     }
 
     // The standard dialogs keep their own role and title beside the frames of the windows.
@@ -55,12 +54,12 @@ class AccessibilityTest : public QObject {
     }
     void dialogsStayDialogs() {
         QFETCH(QString, entry);
-        QWidget* window = openGreeting(started.launcher);
-        QVERIFY(window);
+        QWidget* greeting = openGreeting(window);
+        QVERIFY(greeting);
         AccessibleRow dialog;
         QVERIFY(whileModal(
             [&] {
-                chooseMenu(window, {"Scegli", entry});
+                chooseMenu(greeting, {"Scegli", entry});
             },
             [&](QWidget* modal) {
                 dialog = accessibleRow(modal);

@@ -1,7 +1,7 @@
 // The greeting window: its design, the growing greeting, and the dialogs' colour, style and
 // size reaching the greeting box only with "&Visualizza".
 #include "greetwin_test.h"
-#include "objects/dialog_presenter.h"
+#include "scripted_dialogs.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -10,39 +10,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <deque>
+#include <memory>
 
 using namespace greetwin::testing;
 
 namespace {
-
-// The dialogs as a user answers them: each show takes the next answer (nullopt: Cancel) and
-// records what it opened on.
-class ScriptedDialogs : public forms::detail::DialogPresenter {
-  public:
-    std::deque<std::optional<QColor>> colors;
-    std::deque<std::optional<QFont>> fonts;
-    QList<QColor> colorsShown;
-    QList<bool> effectsShown;
-
-    std::optional<QColor> chooseColor(const QColor& initial, QWidget*) override {
-        colorsShown << initial;
-        return next(colors);
-    }
-    std::optional<QFont> chooseFont(const QFont&, bool effects, QWidget*) override {
-        effectsShown << effects;
-        return next(fonts);
-    }
-
-  private:
-    template <class T>
-    static std::optional<T> next(std::deque<std::optional<T>>& answers) {
-        if (answers.empty()) return std::nullopt;
-        std::optional<T> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 QFont chosenFont(const QString& face, bool bold, bool italic, int size, bool underline = false) {
     QFont f(face);
@@ -86,45 +58,48 @@ const Look formFont{Qt::black, true, false, false, 12};
 class GreetingTest : public QObject {
     Q_OBJECT
 
-    Started started;
-    ScriptedDialogs script;
+    std::unique_ptr<forms::Program> program;
+    std::unique_ptr<ScriptedDialogs> script;
+    QWidget* launcher = nullptr;
     QWidget* window = nullptr;
 
     void choose(const QString& menu) { QVERIFY(chooseMenu(window, {"Scegli", menu})); }
 
   private slots:
     void init() {
-        script = {};
-        forms::detail::setDialogPresenter(&script);
-        QVERIFY(started.start());
-        window = openGreeting(started.launcher);
+        script = std::make_unique<ScriptedDialogs>();
+        launcher = startLauncher(program);
+        QVERIFY(launcher);
+        window = openGreeting(launcher);
         QVERIFY(window);
     }
     void cleanup() {
-        forms::detail::setDialogPresenter(nullptr);
-        started = {};
-        QTest::qWait(1);
+        script.reset();
+        stopProgram(program);
     }
 
     void matchesItsDesign() {
         QCOMPARE(window->windowTitle(), QStringLiteral("SALUTI"));
         QWidget* client = window->findChild<QWidget*>(QStringLiteral("client"));
-        QCOMPARE(client->size(), QSize(411, 297));
+        QCOMPARE(client->size(), QSize(411, 297));  // 6165 x 4455 twips
         QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::white));
         struct Expected {
             const char* name;
             QRect geometry;
             QString text;
         };
+        // Each edge is the design's twips / 15, rounded to the nearest pixel.
+        // clang-format off
         const Expected controls[] = {
-            {"cmdVisualizza", {8, 240, 97, 44}, "&Visualizza"},
-            {"Text2", {104, 8, 297, 33}, ""},
-            {"Text1", {224, 88, 177, 137}, ""},
-            {"cmdCancella", {160, 240, 97, 44}, "&Cancella"},
-            {"cmdEsci", {304, 240, 97, 44}, "&Esci"},
-            {"Image1", {24, 88, 192, 135}, ""},
-            {"Label1", {16, 8, 81, 33}, "Nome:"},
+            {"cmdVisualizza", {8, 240, 97, 44},    "&Visualizza"},  // twips 120, 3600, 1455, 660
+            {"Text2",         {104, 8, 297, 33},   ""},             // 1560, 120, 4455, 495
+            {"Text1",         {224, 88, 177, 137}, ""},             // 3360, 1320, 2655, 2055
+            {"cmdCancella",   {160, 240, 97, 44},  "&Cancella"},    // 2400, 3600, 1455, 660
+            {"cmdEsci",       {304, 240, 97, 44},  "&Esci"},        // 4560, 3600, 1455, 660
+            {"Image1",        {24, 88, 192, 135},  ""},             // 360, 1320, 2880, 2025
+            {"Label1",        {16, 8, 81, 33},     "Nome:"},        // 240, 120, 1215, 495
         };
+        // clang-format on
         for (const Expected& e : controls) {
             QWidget* w = control<QWidget>(window, e.name);
             QVERIFY2(w, e.name);
@@ -149,7 +124,7 @@ class GreetingTest : public QObject {
                                                         {"cmdEsci", QColor(0xC0, 0xC0, 0xFF)}};
         for (const auto& [name, face] : faces) {
             QWidget* button = control<QWidget>(window, name);
-            QCOMPARE(button->grab().toImage().pixelColor(button->width() / 2, 5), face);
+            QCOMPARE(picture(button).pixelColor(button->width() / 2, 5), face);
         }
         QVERIFY(greetingBox(window)->lineWrapMode() == QPlainTextEdit::WidgetWidth);
         QCOMPARE(greetingBox(window)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -166,7 +141,7 @@ class GreetingTest : public QObject {
         QStringList order;
         for (int i = 0; i < 6; ++i) {
             order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
         }
         QCOMPARE(order, (QStringList{"cmdEsci", "cmdCancella", "Text1", "Text2", "cmdVisualizza",
                                      "cmdEsci"}));
@@ -193,12 +168,12 @@ class GreetingTest : public QObject {
         QFETCH(QStringList, names);
         QFETCH(bool, byAccessKey);
         QFETCH(QString, expected);
-        QTest::keyClicks(greetingBox(window), typed);
+        typeText(greetingBox(window), typed);
         for (const QString& name : names) {
             typeName(window, name);
             const QString before = greeting(window);
             if (byAccessKey)
-                QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+                pressAccessKey(window, 'v');
             else
                 click(window, "cmdVisualizza");
             QTRY_COMPARE(greeting(window), QStringLiteral("Ciao ") + name + before);
@@ -249,12 +224,12 @@ class GreetingTest : public QObject {
         for (const QString& step : steps) {
             const QStringList words = step.split(QLatin1Char(' '));
             if (words[0] == QLatin1String("colour")) {
-                script.colors.push_back(words[1] == QLatin1String("cancel")
-                                            ? std::nullopt
-                                            : std::optional(QColor(words[1])));
+                script->colours.push_back(words[1] == QLatin1String("cancel")
+                                              ? std::nullopt
+                                              : std::optional(QColor(words[1])));
                 choose(QStringLiteral("Colore"));
             } else {
-                script.fonts.push_back(
+                script->fonts.push_back(
                     words[1] == QLatin1String("cancel")
                         ? std::nullopt
                         : std::optional(
@@ -265,8 +240,8 @@ class GreetingTest : public QObject {
             }
             QCOMPARE(lookOf(greetingBox(window)), before);  // a choice waits in the control
         }
-        QVERIFY(!script.effectsShown.contains(true));
-        QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+        QVERIFY(!script->effectsShown.contains(true));
+        pressAccessKey(window, 'v');
         QTRY_COMPARE(greeting(window), QStringLiteral("Ciao BrunoCiao Anna"));
         QCOMPARE(lookOf(greetingBox(window)), look);
         QCOMPARE(greetingBox(window)->font().family(), face);
@@ -281,24 +256,24 @@ class GreetingTest : public QObject {
     }
 
     void theColourDialogOpensOnTheLastColour() {
-        script.colors = {QColor(Qt::red), std::nullopt, QColor(Qt::green)};
+        script->colours = {QColor(Qt::red), std::nullopt, QColor(Qt::green)};
         choose(QStringLiteral("Colore"));
         choose(QStringLiteral("Colore"));
         choose(QStringLiteral("Colore"));
         choose(QStringLiteral("Colore"));
-        QCOMPARE(script.colorsShown, (QList<QColor>{Qt::black, Qt::red, Qt::red, Qt::green}));
+        QCOMPARE(script->coloursShown, (QList<QColor>{Qt::black, Qt::red, Qt::red, Qt::green}));
     }
 
     void cancellaKeepsStyleAndName() {
-        script.colors = {QColor(Qt::blue)};
-        script.fonts = {chosenFont("DejaVu Sans", true, true, 18)};
+        script->colours = {QColor(Qt::blue)};
+        script->fonts = {chosenFont("DejaVu Sans", true, true, 18)};
         choose(QStringLiteral("Colore"));
         choose(QStringLiteral("Carattere"));
         typeName(window, QStringLiteral("Mario"));
         click(window, "cmdVisualizza");
         const Look styled{Qt::blue, true, true, false, 18};
         QCOMPARE(lookOf(greetingBox(window)), styled);
-        QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+        pressAccessKey(window, 'c');
         QTRY_COMPARE(greeting(window), QString());
         QCOMPARE(lookOf(greetingBox(window)), styled);
         QCOMPARE(nameBox(window)->text(), QStringLiteral("Mario"));
@@ -309,41 +284,41 @@ class GreetingTest : public QObject {
 
     void focusOnEsciAtOpenSpaceCloses() {
         QCOMPARE(QApplication::focusWidget(), control<QWidget>(window, "cmdEsci"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        pressKey(Qt::Key_Space);
         QTRY_COMPARE(visibleForms(), QStringList{"Form1"});
-        QVERIFY(!started.program->ended());
+        QVERIFY(!program->ended());
     }
 
     void esciThenForm1GivesAFreshWindow() {
-        script.colors = {QColor(Qt::red)};
-        script.fonts = {chosenFont("DejaVu Sans", false, true, 20)};
+        script->colours = {QColor(Qt::red)};
+        script->fonts = {chosenFont("DejaVu Sans", false, true, 20)};
         choose(QStringLiteral("Colore"));
         choose(QStringLiteral("Carattere"));
         typeName(window, QStringLiteral("Mario"));
         click(window, "cmdVisualizza");
-        QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+        pressAccessKey(window, 'e');
         QTRY_COMPARE(visibleForms(), QStringList{"Form1"});
-        window = openGreeting(started.launcher);
+        window = openGreeting(launcher);
         QVERIFY(window);
         QCOMPARE(greeting(window), QString());
         QCOMPARE(nameBox(window)->text(), QString());
         QCOMPARE(lookOf(greetingBox(window)), formFont);
         choose(QStringLiteral("Colore"));  // cancelled: the script has no more answers
-        QCOMPARE(script.colorsShown.last(), QColor(Qt::black));
+        QCOMPARE(script->coloursShown.last(), QColor(Qt::black));
         click(window, "cmdVisualizza");
         QCOMPARE(lookOf(greetingBox(window)), (Look{Qt::black, false, false, false, 8}));
     }
 
     // The real dialogs, filled in and answered as a user does.
     void realDialogsOkAndCancel() {
-        forms::detail::setDialogPresenter(nullptr);
+        script.reset();  // the standard dialogs
         auto fillColour = [](QWidget* modal, const QString& html,
                              QDialogButtonBox::StandardButton answer) {
             QVERIFY(qobject_cast<QColorDialog*>(modal));
             for (QLineEdit* e : modal->findChildren<QLineEdit*>())
                 if (e->text().startsWith(QLatin1Char('#'))) {
                     e->selectAll();
-                    QTest::keyClicks(e, html);
+                    typeText(e, html);
                     QTest::keyClick(e, Qt::Key_Tab);
                 }
             QTest::mouseClick(dialogButton(modal, answer), Qt::LeftButton);
@@ -363,7 +338,7 @@ class GreetingTest : public QObject {
                                for (QLineEdit* e : modal->findChildren<QLineEdit*>())
                                    if (e->text() == QLatin1String("8")) {
                                        e->selectAll();
-                                       QTest::keyClicks(e, QStringLiteral("16"));
+                                       typeText(e, QStringLiteral("16"));
                                    }
                                QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok),
                                                  Qt::LeftButton);

@@ -1,11 +1,10 @@
-// What greetwin's tests share: a program started at the launcher, and the greeting window
+// What greetwin's tests share: the program started at its launcher, and the greeting window
 // reached and driven as a user would.
 #pragma once
 
 #include "form1.h"
 #include "forms_test.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -15,16 +14,10 @@ namespace greetwin::testing {
 
 using namespace forms::testing;
 
-// The program, started at its launcher window.
-struct Started {
-    std::unique_ptr<forms::Program> program;
-    QWidget* launcher = nullptr;
-
-    bool start() {
-        launcher = startProgram<greetwin::Form1>(program, {.title = u"greetwin"}, "Form1");
-        return launcher != nullptr;
-    }
-};
+// Starts a fresh greetwin; its launcher window once it is active, or nullptr.
+inline QWidget* startLauncher(std::unique_ptr<forms::Program>& program) {
+    return startProgram<greetwin::Form1>(program, {.title = u"greetwin"}, "Form1");
+}
 
 // "Visualizza Form" > "Form1" in the launcher; the greeting window once it is active, or nullptr.
 inline QWidget* openGreeting(QWidget* launcher) {
@@ -40,19 +33,15 @@ inline QPlainTextEdit* greetingBox(QWidget* window) {
 inline QLineEdit* nameBox(QWidget* window) { return control<QLineEdit>(window, "Text2"); }
 inline QString greeting(QWidget* window) { return greetingBox(window)->toPlainText(); }
 
-// Replaces the name box's text by typing: a click into it, Ctrl+A, then the name (or Delete).
+// Replaces the name box's text by typing: a click into it, its text erased, then the name.
 inline void typeName(QWidget* window, const QString& name) {
-    QLineEdit* box = nameBox(window);
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    if (name.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, name);
+    forms::testing::click(nameBox(window));
+    eraseText();
+    typeText(nameBox(window), name);
 }
 
 inline void click(QWidget* window, const char* button) {
-    QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
+    forms::testing::click(control<QWidget>(window, button));
 }
 
 }  // namespace greetwin::testing

@@ -1,39 +1,33 @@
 // The launcher window: its design, its menu, and how it ends the program.
-#include "form1.h"
-#include "forms_test.h"
+#include "greetwin_test.h"
+#include "program_fixture.h"
 
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 
-using namespace forms::testing;
+using namespace greetwin::testing;
 
-class LauncherTest : public QObject {
+class LauncherTest : public ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<forms::Program> program;
-    QWidget* launcher = nullptr;
-
   private slots:
-    void init() {
-        launcher = startProgram<greetwin::Form1>(program, {.title = u"greetwin"}, "Form1");
-        QVERIFY(launcher);
-    }
-    void cleanup() { stopProgram(program); }
+    void init() { start<greetwin::Form1>({.title = u"greetwin"}, "Form1"); }
+    void cleanup() { stop(); }
 
     void matchesItsDesign() {
-        QCOMPARE(launcher->windowTitle(), QStringLiteral("SALUTI"));
-        QWidget* client = launcher->findChild<QWidget*>(QStringLiteral("client"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("SALUTI"));
+        QWidget* client = window->findChild<QWidget*>(QStringLiteral("client"));
         QVERIFY(client);
-        QCOMPARE(client->size(), QSize(372, 261));
+        QCOMPARE(client->size(), QSize(372, 261));  // 5580 x 3915 twips
         QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::white));
-        auto* image = control<QLabel>(launcher, "Image1");
+        auto* image = control<QLabel>(window, "Image1");
         QVERIFY(image);
-        QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));
+        QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));  // 0, 0, 5640, 3945 twips
         QVERIFY(image->hasScaledContents());
         QCOMPARE(image->pixmap().size(), QSize(320, 239));
         QCOMPARE(image->focusPolicy(), Qt::NoFocus);
-        auto* bar = launcher->findChild<QMenuBar*>();
+        auto* bar = window->findChild<QMenuBar*>();
         QVERIFY(bar);
         QStringList entries;
         for (QAction* a : bar->actions()) entries << a->text();
@@ -44,7 +38,7 @@ class LauncherTest : public QObject {
     }
 
     void esciInTheMenuBarEndsTheProgram() {
-        QVERIFY(chooseMenu(launcher, {"Esci"}));
+        QVERIFY(chooseMenu(window, {"Esci"}));
         QTRY_VERIFY(program->ended());
         QCOMPARE(program->exitCode(), 0);
         QVERIFY(visibleForms().isEmpty());
@@ -59,13 +53,13 @@ class LauncherTest : public QObject {
     }
     void theKeyboardReachesTheMenu() {
         QFETCH(int, menuKey);
-        QVERIFY(QTest::qWaitForWindowActive(launcher));
-        auto* bar = launcher->findChild<QMenuBar*>();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* bar = window->findChild<QMenuBar*>();
         auto keys = [&] {
             return QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                      : static_cast<QWidget*>(bar);
         };
-        QTest::keyClick(launcher, static_cast<Qt::Key>(menuKey));
+        QTest::keyClick(window, static_cast<Qt::Key>(menuKey));
         QTRY_COMPARE(bar->activeAction(), bar->actions().front());
         QTest::keyClick(keys(), Qt::Key_Right);
         QTRY_COMPARE(bar->activeAction(), bar->actions().back());
@@ -74,23 +68,23 @@ class LauncherTest : public QObject {
     }
 
     void closeBoxOfTheLastWindowEndsTheProgram() {
-        launcher->close();
+        window->close();
         QVERIFY(program->ended());
         QCOMPARE(program->exitCode(), 0);
         QVERIFY(visibleForms().isEmpty());
     }
 
     void resizingCropsOrShowsWhiteNeverRescales() {
-        auto* image = control<QLabel>(launcher, "Image1");
-        const QImage before = image->grab().toImage();
-        launcher->resize(launcher->width() + 100, launcher->height() + 80);
-        QTRY_COMPARE(launcher->findChild<QWidget*>(QStringLiteral("client"))->width(), 472);
+        auto* image = control<QLabel>(window, "Image1");
+        const QImage before = picture(image);
+        window->resize(window->width() + 100, window->height() + 80);
+        QTRY_COMPARE(window->findChild<QWidget*>(QStringLiteral("client"))->width(), 472);
         QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));
-        QCOMPARE(image->grab().toImage(), before);
-        const QImage shown = picture(launcher);
+        QCOMPARE(picture(image), before);
+        const QImage shown = picture(window);
         QCOMPARE(shown.pixelColor(shown.width() - 5, shown.height() - 5), QColor(Qt::white));
-        launcher->resize(200, 150);
-        QTRY_COMPARE(launcher->width(), 200);
+        window->resize(200, 150);
+        QTRY_COMPARE(window->width(), 200);
         QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));
     }
 };

@@ -9,18 +9,19 @@ using namespace greetwin::testing;
 class LifecycleTest : public QObject {
     Q_OBJECT
 
-    Started started;
+    std::unique_ptr<forms::Program> program;
+    QWidget* launcher = nullptr;
 
     // One move of the user. Returns false when the window it needs is not open.
     bool move(const QString& what) {
-        QWidget* launcher = formWindow("Form1");
+        QWidget* first = formWindow("Form1");
         QWidget* greeting = formWindow("Form2");
-        if (what == QLatin1String("Form1")) return launcher && openGreeting(launcher);
-        if (what == QLatin1String("Esci")) return launcher && chooseMenu(launcher, {"Esci"});
-        if (what == QLatin1String("launcher close box")) return launcher && launcher->close();
+        if (what == QLatin1String("Form1")) return first && openGreeting(first);
+        if (what == QLatin1String("Esci")) return first && chooseMenu(first, {"Esci"});
+        if (what == QLatin1String("launcher close box")) return first && first->close();
         if (what == QLatin1String("&Esci")) {
             if (!greeting) return false;
-            QTest::keyClick(greeting, Qt::Key_E, Qt::AltModifier);
+            pressAccessKey(greeting, 'e');
             return QTest::qWaitFor([] { return !formWindow("Form2"); });
         }
         if (what == QLatin1String("greeting close box")) return greeting && greeting->close();
@@ -28,11 +29,11 @@ class LifecycleTest : public QObject {
     }
 
   private slots:
-    void init() { QVERIFY(started.start()); }
-    void cleanup() {
-        started = {};
-        QTest::qWait(1);
+    void init() {
+        launcher = startLauncher(program);
+        QVERIFY(launcher);
     }
+    void cleanup() { stopProgram(program); }
 
     void statesAndMoves_data() {
         QTest::addColumn<QStringList>("moves");
@@ -66,20 +67,20 @@ class LifecycleTest : public QObject {
         QFETCH(QStringList, open);
         QFETCH(bool, ended);
         for (const QString& m : moves) QVERIFY2(move(m), qPrintable(m));
-        QTRY_COMPARE(started.program->ended(), ended);
+        QTRY_COMPARE(program->ended(), ended);
         QStringList shown = visibleForms();
         shown.sort();
         QCOMPARE(shown, open);
-        QCOMPARE(started.program->exitCode(), 0);
+        QCOMPARE(program->exitCode(), 0);
     }
 
     void form1WhileOpenKeepsTheSameWindowUntouched() {
-        QWidget* window = openGreeting(started.launcher);
+        QWidget* window = openGreeting(launcher);
         QVERIFY(window);
         typeName(window, QStringLiteral("Mario"));
         click(window, "cmdVisualizza");
-        QTest::keyClicks(greetingBox(window), QStringLiteral("!"));
-        QVERIFY(chooseMenu(started.launcher, {"Visualizza Form", "Form1"}));
+        typeText(greetingBox(window), QStringLiteral("!"));
+        QVERIFY(chooseMenu(launcher, {"Visualizza Form", "Form1"}));
         QTRY_COMPARE(formWindow("Form2"), window);
         int greetings = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -91,12 +92,12 @@ class LifecycleTest : public QObject {
     }
 
     void esciOfTheLauncherRunsNoGreetingHandler() {
-        QWidget* window = openGreeting(started.launcher);
+        QWidget* window = openGreeting(launcher);
         QVERIFY(window);
         typeName(window, QStringLiteral("Mario"));
-        QVERIFY(chooseMenu(started.launcher, {"Esci"}));
-        QVERIFY(started.program->ended());
-        QCOMPARE(started.program->exitCode(), 0);
+        QVERIFY(chooseMenu(launcher, {"Esci"}));
+        QVERIFY(program->ended());
+        QCOMPARE(program->exitCode(), 0);
         QVERIFY(visibleForms().isEmpty());
     }
 
@@ -104,13 +105,13 @@ class LifecycleTest : public QObject {
         QTest::qWait(1);
         const qsizetype before = QApplication::topLevelWidgets().size();
         for (int i = 0; i < 1000; ++i) {
-            QWidget* window = openGreeting(started.launcher);
+            QWidget* window = openGreeting(launcher);
             QVERIFY2(window, qPrintable(QString::number(i)));
             QTest::keyClick(control<QWidget>(window, "cmdEsci"), Qt::Key_Space);
             QVERIFY(QTest::qWaitFor([] { return !formWindow("Form2"); }));
         }
         QTRY_COMPARE(QApplication::topLevelWidgets().size(), before);
-        QVERIFY(!started.program->ended());
+        QVERIFY(!program->ended());
     }
 };
 

@@ -3,7 +3,7 @@
 #include <forms/forms.h>
 
 #include "forms_test.h"
-#include "objects/dialog_presenter.h"
+#include "scripted_dialogs.h"
 #include "start/translations.h"
 
 #include <QAbstractButton>
@@ -57,26 +57,6 @@ class OpenerForm : public forms::Form {
         *this, {.name = "Command1", .caption = u"Open", .width = 1500, .height = 500}};
 };
 
-// Records what the control asked and answers with the scripted choice.
-class ScriptedDialogs : public forms::detail::DialogPresenter {
-  public:
-    std::optional<QColor> color;
-    std::optional<QFont> font;
-    QColor shownColor;
-    QFont shownFont;
-    bool shownEffects = true;
-
-    std::optional<QColor> chooseColor(const QColor& initial, QWidget*) override {
-        shownColor = initial;
-        return color;
-    }
-    std::optional<QFont> chooseFont(const QFont& initial, bool effects, QWidget*) override {
-        shownFont = initial;
-        shownEffects = effects;
-        return font;
-    }
-};
-
 int errorOf(const std::function<void()>& action) {
     try {
         action();
@@ -107,14 +87,12 @@ class DialogControlTest : public QObject {
     std::unique_ptr<forms::Program> program;
 
     DialogForm& open() {
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"dialogs"});
-        program->start<DialogForm>();
+        startProgram<DialogForm>(program, {.title = u"dialogs"}, "DialogForm");
         return forms::instance<DialogForm>();
     }
 
   private slots:
     void cleanup() {
-        forms::detail::setDialogPresenter(nullptr);
         DialogDesign::className = u"CommonDialog";
         DialogDesign::savedState = u"FontSize=8";
         program.reset();
@@ -153,10 +131,8 @@ class DialogControlTest : public QObject {
         QFETCH(QString, message);
         DialogDesign::className = className.toStdU16String();
         DialogDesign::savedState = savedState.toStdU16String();
-        program = std::make_unique<forms::Program>(forms::ProgramInfo{.title = u"dialogs"});
-        program->start<OpenerForm>();
-        QWidget* opener = formWindow("OpenerForm");
-        QVERIFY(QTest::qWaitForWindowExposed(opener));
+        QWidget* opener = startProgram<OpenerForm>(program, {.title = u"dialogs"}, "OpenerForm");
+        QVERIFY(opener);
         auto* button = control<QAbstractButton>(opener, "Command1");
         const QString shown = errorMessageOf([&] { QTest::mouseClick(button, Qt::LeftButton); });
         QCOMPARE(shown, message);
@@ -205,13 +181,12 @@ class DialogControlTest : public QObject {
         QFETCH(QColor, opensOn);
         DialogForm& form = open();
         ScriptedDialogs script;
-        forms::detail::setDialogPresenter(&script);
         form.CommonDialog1.put(dlg::Flags, flags);
         form.CommonDialog1.put(dlg::Color, 0x00C08040);
         form.CommonDialog1.call(dlg::ShowColor);
-        QCOMPARE(script.shownColor, opensOn);
+        QCOMPARE(script.coloursShown, QList<QColor>{opensOn});
         QCOMPARE(form.CommonDialog1.get(dlg::Color).toInt32(), 0x00C08040);  // Cancel kept it
-        script.color = QColor(Qt::red);
+        script.colours = {QColor(Qt::red)};
         form.CommonDialog1.call(dlg::ShowColor);
         QCOMPARE(form.CommonDialog1.get(dlg::Color).toInt32(), 0x000000FF);
     }
@@ -227,23 +202,21 @@ class DialogControlTest : public QObject {
         QFETCH(bool, effects);
         DialogForm& form = open();
         ScriptedDialogs script;
-        forms::detail::setDialogPresenter(&script);
         form.CommonDialog1.put(dlg::Flags, flags);
         form.CommonDialog1.put(dlg::FontItalic, forms::True);
         QFont chosen = styledFont(true, false, 20);
         chosen.setUnderline(true);
-        script.font = chosen;
+        script.fonts = {chosen};
         form.CommonDialog1.call(dlg::ShowFont);
-        QCOMPARE(script.shownEffects, effects);
-        QCOMPARE(script.shownFont.pointSizeF(), 8.0);
-        QVERIFY(script.shownFont.italic());
+        QCOMPARE(script.effectsShown, QList<bool>{effects});
+        QCOMPARE(script.fontsShown.last().pointSizeF(), 8.0);
+        QVERIFY(script.fontsShown.last().italic());
         QCOMPARE(form.CommonDialog1.get(dlg::FontBold), forms::Variant(forms::True));
         QCOMPARE(form.CommonDialog1.get(dlg::FontItalic), forms::Variant(forms::False));
         QCOMPARE(form.CommonDialog1.get(dlg::FontSize), forms::Variant(20.0f));
         QCOMPARE(form.CommonDialog1.get(dlg::FontUnderline),
                  forms::Variant(forms::truthOf(effects)));
-        script.font.reset();
-        form.CommonDialog1.call(dlg::ShowFont);
+        form.CommonDialog1.call(dlg::ShowFont);  // Cancel: the script has no more answers
         QCOMPARE(form.CommonDialog1.get(dlg::FontSize), forms::Variant(20.0f));
     }
 
@@ -273,7 +246,7 @@ class DialogControlTest : public QObject {
                     if (e->text().startsWith(QLatin1Char('#'))) html = e;
                 QVERIFY(html);
                 html->selectAll();
-                QTest::keyClicks(html, QStringLiteral("#0080ff"));
+                typeText(html, QStringLiteral("#0080ff"));
                 QTest::keyClick(html, Qt::Key_Tab);
                 QTest::mouseClick(
                     dialogButton(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
@@ -343,7 +316,7 @@ class DialogControlTest : public QObject {
                     if (e->text() == QLatin1String("8")) size = e;
                 QVERIFY(size);
                 size->selectAll();
-                QTest::keyClicks(size, QStringLiteral("20"));
+                typeText(size, QStringLiteral("20"));
                 QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok), Qt::LeftButton);
             });
         QVERIFY(opened);

@@ -16,7 +16,7 @@ class EventsTest : public SamplerFixture {
             w->setFocus();
             QTest::keyClick(w, Qt::Key_Space);
         } else {
-            QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (key - 'a')), Qt::AltModifier);
+            forms::testing::pressAccessKey(window, key);
         }
     }
 
@@ -96,7 +96,7 @@ class EventsTest : public SamplerFixture {
         auto* off = get<QPushButton>("cmdSpento");
         QVERIFY(!off->isEnabled());
         QTest::mouseClick(off, Qt::LeftButton);
-        QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+        forms::testing::pressAccessKey(window, 'p');
         QTest::qWait(250);
         QCOMPARE(log(), QString());
     }
@@ -110,7 +110,7 @@ class EventsTest : public SamplerFixture {
         QStringList visited;
         for (int i = 0; i < 9; ++i) {
             visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forms::testing::pressKey(Qt::Key_Tab);
         }
         // Qt's Tab enters a group of options once; the label, frame and disabled button are
         // passed over; the multi-line box gives Tab on instead of taking it.
@@ -119,7 +119,7 @@ class EventsTest : public SamplerFixture {
     }
 
     void aLabelsAccessKeyFocusesTheNextControlInTheKeyboardOrder() {
-        QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
+        forms::testing::pressAccessKey(window, 't');
         QTRY_VERIFY(get<QWidget>("Combo1")->hasFocus());
     }
 
@@ -131,7 +131,7 @@ class EventsTest : public SamplerFixture {
     }
 
     void accessKeyClicksAButton() {
-        QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+        forms::testing::pressAccessKey(window, 'a');
         QTRY_COMPARE(log(), QStringLiteral("diverso;"));
         QVERIFY(!get<QPushButton>("cmdAzione")->text().isEmpty());
     }

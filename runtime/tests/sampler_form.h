@@ -25,7 +25,7 @@ class Sampler : public forms::Form {
     forms::CheckBox Check2{*this, {.name = "Check2", .caption = u"&Grigia", .left = 2400, .top = 600, .width = 1800, .height = 400, .tabIndex = 5, .value = forms::Grayed}};
     forms::TextBox Text1{*this, {.name = "Text1", .text = u"", .left = 2400, .top = 1100, .width = 3000, .height = 400, .tabIndex = 6}};
     forms::TextBox Text2{*this, {.name = "Text2", .text = u"", .left = 2400, .top = 1600, .width = 3000, .height = 1200, .tabIndex = 7, .multiLine = true}};
-    forms::CommandButton cmdAzione{*this, {.name = "cmdAzione", .caption = u"&Azione", .left = 120, .top = 3000, .width = 1400, .height = 500, .backColor = 0x00C0FFFF, .tabIndex = 8, .style = 1}};
+    forms::CommandButton cmdAzione{*this, {.name = "cmdAzione", .caption = u"&Azione", .left = 120, .top = 3000, .width = 1400, .height = 500, .backColor = 0x00C0FFFF, .tabIndex = 8, .style = forms::GraphicalButton}};
     forms::CommandButton cmdSpento{*this, {.name = "cmdSpento", .caption = u"S&pento", .left = 1600, .top = 3000, .width = 1400, .height = 500, .tabIndex = 1, .enabled = false}};
     forms::CommandButton cmdFine{*this, {.name = "cmdFine", .caption = u"&Fine", .left = 3100, .top = 3000, .width = 1400, .height = 500, .tabIndex = 9}};
     forms::CommandButton cmdErrore{*this, {.name = "cmdErrore", .caption = u"E&rrore", .left = 4600, .top = 3000, .width = 1400, .height = 500, .tabIndex = 10}};

@@ -110,7 +110,7 @@ class ValuesTest : public SamplerFixture {
         QVERIFY(!box->document()->isUndoAvailable());
         // Typing after a write is read by the next one.
         box->moveCursor(QTextCursor::End);
-        QTest::keyClicks(box, "!");
+        forms::testing::typeText(box, "!");
         QTest::mouseClick(get<QPushButton>("cmdSaluta"), Qt::LeftButton);
         QCOMPARE(box->document()->toRawText(), "Ciao " + name + shown + "!");
     }
@@ -140,7 +140,7 @@ class ValuesTest : public SamplerFixture {
         // Disabled: greyed, no typing, no focus, no clicks.
         QVERIFY(!text->isEnabled());
         QVERIFY(text->palette().color(QPalette::Disabled, QPalette::Text) != QColor(255, 0, 0));
-        QTest::keyClicks(text, "x");
+        forms::testing::typeText(text, "x");
         QCOMPARE(text->text(), QStringLiteral("testo"));
         auto* action = get<QPushButton>("cmdAzione");
         QTest::mouseClick(action, Qt::LeftButton);
@@ -155,11 +155,11 @@ class ValuesTest : public SamplerFixture {
             QColor(255, 0, 0));
         QCOMPARE(get<QGroupBox>("Frame1")->palette().color(QPalette::Window), QColor(Qt::white));
         // A graphical button is painted in its back colour, and visibly otherwise when disabled.
-        const QImage face = get<QPushButton>("cmdAzione")->grab().toImage();
+        const QImage face = forms::testing::picture(get<QPushButton>("cmdAzione"));
         QCOMPARE(face.pixelColor(face.width() / 2, 4), QColor(0xFF, 0xFF, 0xC0));
         // Check boxes and option buttons fill their box, beside the caption too, in their own.
         for (const char* name : {"Option2", "Check1"}) {
-            const QImage box = get<QWidget>(name)->grab().toImage();
+            const QImage box = forms::testing::picture(get<QWidget>(name));
             QCOMPARE(box.pixelColor(box.width() - 2, 2), QColor(Qt::white));
         }
     }

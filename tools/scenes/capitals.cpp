@@ -20,7 +20,7 @@ static const SceneRegistration capitalsScenes{{
          QWidget* window = formWindow("Form1");
          if (!window) return window;
          auto* combo = control<QComboBox>(window, "cboRegione");
-         QTest::keyClicks(combo->lineEdit(), QStringLiteral("PUGLIA"));
+         forms::testing::typeText(combo->lineEdit(), QStringLiteral("PUGLIA"));
          QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
          return window;
      }},

@@ -4,8 +4,8 @@
 #include "scenes.h"
 
 #include <QApplication>
-#include <QTest>
 
+using forms::testing::click;
 using forms::testing::control;
 using forms::testing::formWindow;
 using forms::testing::typeText;
@@ -24,12 +24,12 @@ static const SceneRegistration greetstyleScenes{{
      [](forms::Program& p) {
          p.start<greetstyle::Form1>();
          QWidget* window = formWindow("Form1");
-         QTest::mouseClick(control<QWidget>(window, "Option1"), Qt::LeftButton, {}, QPoint(20, 10));
-         QTest::mouseClick(control<QWidget>(window, "Check3"), Qt::LeftButton, {}, QPoint(20, 10));
+         click(control<QWidget>(window, "Option1"));
+         click(control<QWidget>(window, "Check3"));
          QWidget* name = control<QWidget>(window, "Text2");
-         QTest::mouseClick(name, Qt::LeftButton);
+         click(name);
          typeText(name, QStringLiteral("Maria"));
-         QTest::mouseClick(control<QWidget>(window, "Command1"), Qt::LeftButton);
+         click(control<QWidget>(window, "Command1"));
          return window;
      }},
 }};

@@ -1,8 +1,8 @@
 // greetwin's scenes for the snapshot tool.
 #include "forms_test.h"
 #include "greetwin/form1.h"
-#include "objects/dialog_presenter.h"
 #include "scenes.h"
+#include "scripted_dialogs.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -11,35 +11,27 @@
 using forms::testing::chooseMenu;
 using forms::testing::control;
 using forms::testing::formWindow;
+using forms::testing::ScriptedDialogs;
+using forms::testing::typeText;
 
 namespace {
 
-// The dialogs answer as a user who picks dark red, then bold italic 14 pt.
-class Choices : public forms::detail::DialogPresenter {
-  public:
-    std::optional<QColor> chooseColor(const QColor&, QWidget*) override {
-        return QColor(0xB0, 0x10, 0x30);
-    }
-    std::optional<QFont> chooseFont(const QFont& initial, bool, QWidget*) override {
-        QFont f(initial);
-        f.setBold(true);
-        f.setItalic(true);
-        f.setPointSize(14);
-        return f;
-    }
-};
-
 QWidget* greetingAfterTwoGreetings(forms::Program& p) {
-    static Choices choices;
-    forms::detail::setDialogPresenter(&choices);
+    // The dialogs answer as a user who picks dark red, then bold italic 14 pt.
+    static ScriptedDialogs dialogs;
+    QFont chosen(QStringLiteral("Sans Serif"), 14);
+    chosen.setBold(true);
+    chosen.setItalic(true);
+    dialogs.colours = {QColor(0xB0, 0x10, 0x30)};
+    dialogs.fonts = {chosen};
     p.start<greetwin::Form1>();
     chooseMenu(formWindow("Form1"), {"Visualizza Form", "Form1"});
     QWidget* window = formWindow("Form2");
     if (!window) return nullptr;
-    QTest::keyClicks(control<QLineEdit>(window, "Text2"), QStringLiteral("Anna"));
+    typeText(control<QLineEdit>(window, "Text2"), QStringLiteral("Anna"));
     QTest::mouseClick(control<QAbstractButton>(window, "cmdVisualizza"), Qt::LeftButton);
     control<QLineEdit>(window, "Text2")->clear();
-    QTest::keyClicks(control<QLineEdit>(window, "Text2"), QStringLiteral("Marco"));
+    typeText(control<QLineEdit>(window, "Text2"), QStringLiteral("Marco"));
     chooseMenu(window, {"Scegli", "Colore"});
     chooseMenu(window, {"Scegli", "Carattere"});
     QTest::mouseClick(control<QAbstractButton>(window, "cmdVisualizza"), Qt::LeftButton);

@@ -9,7 +9,10 @@
 
 namespace forms {
 
-// A command button. `style` 1 makes it graphical: its face is painted in `backColor`.
+// A command button's style: a graphical button's face is painted in its back colour.
+enum ButtonStyle : std::int16_t { StandardButton = 0, GraphicalButton = 1 };
+
+// A command button; a standard one keeps the system's face whatever its back colour.
 class CommandButton : public Control {
   public:
     struct Design {
@@ -21,7 +24,7 @@ class CommandButton : public Control {
         OptionalColor foreColor{};
         OptionalFont font{};
         int tabIndex = 0;
-        int style = 0;
+        ButtonStyle style = StandardButton;
         bool enabled = true;
         bool visible = true;
     };
@@ -78,20 +81,15 @@ class TextBox : public Control {
     void setFontUnderline(Truth value);
     float fontSize() const;
     void setFontSize(float points);
-    String fontName() const;
-    void setFontName(String face);
 
   public:
-    // The box's font, as an object whose members write the same flags as FontBold and the rest.
+    // The box's font, as an object whose style flags are the same as FontBold and the rest.
     class FontObject {
       public:
-        explicit FontObject(TextBox* box)
-            : Bold(box), Italic(box), Underline(box), Size(box), Name(box) {}
+        explicit FontObject(TextBox* box) : Bold(box), Italic(box), Underline(box) {}
         Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> Bold;
         Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> Italic;
         Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> Underline;
-        Property<TextBox, float, &TextBox::fontSize, &TextBox::setFontSize> Size;
-        Property<TextBox, String, &TextBox::fontName, &TextBox::setFontName> Name;
     };
 
     Property<TextBox, String, &TextBox::text, &TextBox::setText> Text{this};
@@ -109,7 +107,12 @@ class TextBox : public Control {
     Design design_;
 };
 
-// A label. `alignment` 0 left, 1 right, 2 centred; `borderStyle` 1 draws a single line around it.
+// Where a label's text stands in its width.
+enum Alignment : std::int16_t { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+// A label's border: none, or a single line around it.
+enum BorderStyle : std::int16_t { NoBorder = 0, SingleBorder = 1 };
+
+// A label: a caption the user cannot edit, wrapped at its width.
 class Label : public Control {
   public:
     struct Design {
@@ -121,8 +124,8 @@ class Label : public Control {
         OptionalColor foreColor{};
         OptionalFont font{};
         int tabIndex = 0;
-        int alignment = 0;
-        int borderStyle = 0;
+        Alignment alignment = AlignLeft;
+        BorderStyle borderStyle = NoBorder;
         bool visible = true;
     };
     Label(Form& form, Design design);
@@ -226,7 +229,11 @@ class OptionButton : public Control {
     Design design_;
 };
 
-// A drop-down combo box (`style` 0): an edit field that accepts typing, over a list of items.
+// A combo box's style; the one the run time offers is the drop-down combo: an edit field that
+// accepts typing, over a drop-down list of items.
+enum ComboBoxStyle : std::int16_t { DropDownCombo = 0 };
+
+// A drop-down combo box.
 class ComboBox : public Control {
   public:
     struct Design {
@@ -238,7 +245,7 @@ class ComboBox : public Control {
         OptionalColor foreColor{};
         OptionalFont font{};
         int tabIndex = 0;
-        int style = 0;
+        ComboBoxStyle style = DropDownCombo;
         bool sorted = false;
         bool enabled = true;
         bool visible = true;
@@ -247,7 +254,6 @@ class ComboBox : public Control {
 
     // Appends an item, or puts it at its place in alphabetical order where the box is sorted.
     void AddItem(const String& item);
-    void Clear();
 
   private:
     String text() const;

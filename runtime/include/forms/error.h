@@ -29,7 +29,6 @@ class Error {
     Error(int number, String detail);
 
     int number() const { return number_; }
-    const String& detail() const { return detail_; }
     // The description shown to the user, in `language`.
     String description(Language language) const;
 

@@ -18,18 +18,20 @@ class ProgramState;
 struct FormPeer;
 }  // namespace detail
 
+// Where a form's window opens. The one place the run time offers is the system's: the window
+// opens where the system places new windows.
+enum StartUpPosition : std::int16_t { SystemPlaces = 3 };
+
 class Form {
   public:
     struct Design {
         const char* name = "";
         String caption{};
-        // The client area, without frame and menu bar. Left and top are the design position,
-        // which `startUpPosition` 3 leaves to the system.
-        Twips clientLeft = 0, clientTop = 0, clientWidth = 0, clientHeight = 0;
+        // The size of the client area, without frame and menu bar.
+        Twips clientWidth = 0, clientHeight = 0;
         OptionalColor backColor{};
-        OptionalColor foreColor{};
         FontDesc font{};
-        int startUpPosition = 3;
+        StartUpPosition startUpPosition = SystemPlaces;
     };
     explicit Form(Design design);
     Form(const Form&) = delete;

@@ -20,9 +20,7 @@ class Menu {
         const char* name = "";
         Menu* parent = nullptr;  // nullptr: an entry of the menu bar
         String caption{};
-        bool enabled = true;
         bool visible = true;
-        bool checked = false;
     };
     Menu(Form& form, Design design);
     Menu(const Menu&) = delete;
@@ -37,7 +35,6 @@ class Menu {
 
   private:
     friend class detail::Loader;
-    void create(detail::Loader& loader);
     Design design_;
     std::unique_ptr<detail::MenuPeer> peer_;
 };

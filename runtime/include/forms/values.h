@@ -24,10 +24,13 @@ inline constexpr Truth False = Truth::False;
 constexpr bool isTrue(Truth t) { return static_cast<std::int16_t>(t) != 0; }
 constexpr Truth truthOf(bool b) { return b ? True : False; }
 
+// The size of a font that no design or choice has sized, in points.
+inline constexpr float defaultFontSize = 8.0f;
+
 // A font: face, size in points and its style flags. Every control holds a copy of its own.
 struct FontDesc {
     String face = u"Sans Serif";
-    float size = 8.0f;
+    float size = defaultFontSize;
     bool bold = false;
     bool italic = false;
     bool underline = false;

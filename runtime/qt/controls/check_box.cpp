@@ -3,11 +3,12 @@
 //   Click     <- clicked, which Qt emits after the state changed: mouse, Space, access key
 //   The user's toggles go only between 0 and 1, also from a grayed box; writing Value raises
 //   no Click.
+//   BackColor, ForeColor -> shared (control_widget.h), a toggle: Button, WindowText/ButtonText
 #include <forms/controls.h>
 #include <forms/error.h>
 
-#include "form/loader.h"
-#include "form/program_state.h"
+#include "controls/control_widget.h"
+#include "form/event_delivery.h"
 
 #include <QCheckBox>
 
@@ -47,16 +48,10 @@ CheckBox::CheckBox(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
 
 void CheckBox::create(detail::Loader& loader) {
-    auto* box = new TwoStateCheckBox(detail::toQString(design_.caption),
-                                     loader.parentFor(design_.container));
+    auto* box = detail::makeWidget<TwoStateCheckBox>(loader, *this, design_, detail::roles::toggle,
+                                                     detail::toQString(design_.caption));
     box->setCheckState(toState(design_.value));
-    loader.place(*this, box, design_);
-    // Qt fills check boxes and option buttons with their Button colour, not Window.
-    if (design_.backColor) detail::setBackground(box, box->backgroundRole(), *design_.backColor);
-    if (design_.foreColor)
-        detail::setForeground(box, {QPalette::WindowText, QPalette::ButtonText},
-                              *design_.foreColor);
-    QObject::connect(box, &QCheckBox::clicked, box, [this] { detail::dispatch(Click); });
+    QObject::connect(box, &QCheckBox::clicked, box, [this] { detail::deliver(Click); });
 }
 
 std::int16_t CheckBox::value() const {

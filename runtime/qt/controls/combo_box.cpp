@@ -1,13 +1,13 @@
 // ComboBox (Style 0, drop-down combo) -> editable QComboBox.
 //   Text     -> the edit field's whole text, whether typed or picked from the list
 //   AddItem  -> appended, or at its place in the one alphabetical order where Sorted
-//   Clear    -> removes every item and empties the edit field
 //   Typing never adds items and nothing completes what the user types: the text stays exactly
 //   as typed, case and blanks included.
+//   BackColor, ForeColor -> shared (control_widget.h), a field: Base and Text
 #include <forms/controls.h>
 
+#include "controls/control_widget.h"
 #include "controls/item_order.h"
-#include "form/loader.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,15 +24,12 @@ ComboBox::ComboBox(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
 
 void ComboBox::create(detail::Loader& loader) {
-    auto* combo = new QComboBox(loader.parentFor(design_.container));
+    auto* combo = detail::makeWidget<QComboBox>(loader, *this, design_, detail::roles::field);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->setDuplicatesEnabled(true);
     combo->setEditText(detail::toQString(design_.text));
-    loader.place(*this, combo, design_);
-    if (design_.backColor) detail::setBackground(combo, QPalette::Base, *design_.backColor);
-    if (design_.foreColor) detail::setForeground(combo, {QPalette::Text}, *design_.foreColor);
 }
 
 void ComboBox::AddItem(const String& item) {
@@ -43,12 +40,6 @@ void ComboBox::AddItem(const String& item) {
     // Adding an item selects none and leaves the edit field as it was.
     combo->setCurrentIndex(-1);
     combo->setEditText(editText);
-}
-
-void ComboBox::Clear() {
-    QComboBox* combo = comboOf(peer());
-    combo->clear();
-    combo->setEditText(QString());
 }
 
 String ComboBox::text() const { return detail::fromQString(comboOf(peer())->currentText()); }

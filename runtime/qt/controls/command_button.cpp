@@ -1,15 +1,15 @@
 // CommandButton -> QPushButton.
 //   Caption  -> text, "&" marks the access key (Qt's mnemonic: Alt+letter clicks); a caption
 //               too wide for one line breaks at blanks onto more lines, centred
-//   Enabled  -> setEnabled: greyed, no clicks, no focus
+//   Enabled, ForeColor -> shared (control_widget.h): greyed, no clicks, no focus; ButtonText
 //   Style 1  -> a style sheet painting the face in BackColor, with a visibly greyed :disabled
 //               state and a focus frame (a palette alone looks the same enabled and disabled)
 //   Enter and Space on the focused button click it; no button is a default or cancel button.
 //   Click    <- clicked (mouse, Space, Enter, access key)
 #include <forms/controls.h>
 
-#include "form/loader.h"
-#include "form/program_state.h"
+#include "controls/control_widget.h"
+#include "form/event_delivery.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -64,6 +64,11 @@ QString wrapped(const QString& caption, const QFontMetrics& metrics, int width) 
     return text + line;
 }
 
+// Room kept on each side of a wrapped caption besides the style's button margin, in pixels: the
+// widest frame a button draws around its face (a graphical button's focus border), so that
+// taking the focus never covers the caption.
+constexpr int captionInset = 2;
+
 // Qt's push button keeps its text on one line; a designed button wraps a long caption. The
 // wrap is measured from the polish on, in the button's own font: measuring earlier would load
 // the default font only to throw the result away.
@@ -99,7 +104,8 @@ class WrappingButton : public QPushButton {
             setText(caption_);
             return;
         }
-        const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) + 2;
+        const int margin =
+            style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) + captionInset;
         const QString lines = wrapped(caption_, fontMetrics(), width() - 2 * margin);
         setText(lines);
         // Assistive technology reads the caption as one line, not the lines it is drawn in.
@@ -115,15 +121,12 @@ CommandButton::CommandButton(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
 
 void CommandButton::create(detail::Loader& loader) {
-    auto* button =
-        new WrappingButton(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* button = detail::makeWidget<WrappingButton>(loader, *this, design_, detail::roles::button,
+                                                      detail::toQString(design_.caption));
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
-    loader.place(*this, button, design_);
-    if (design_.style == 1 && design_.backColor)
+    if (design_.style == GraphicalButton && design_.backColor)
         button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
-    if (design_.foreColor)
-        detail::setForeground(button, {QPalette::ButtonText}, *design_.foreColor);
-    QObject::connect(button, &QPushButton::clicked, button, [this] { detail::dispatch(Click); });
+    QObject::connect(button, &QPushButton::clicked, button, [this] { detail::deliver(Click); });
 }
 
 String CommandButton::caption() const {
@@ -134,8 +137,8 @@ void CommandButton::setCaption(String value) {
     detail::widgetOf<WrappingButton>(peer())->setCaption(detail::toQString(value));
 }
 
-Truth CommandButton::enabled() const { return truthOf(peer().widget->isEnabled()); }
+Truth CommandButton::enabled() const { return detail::enabled(peer()); }
 
-void CommandButton::setEnabled(Truth value) { peer().widget->setEnabled(isTrue(value)); }
+void CommandButton::setEnabled(Truth value) { detail::setEnabled(peer(), value); }
 
 }  // namespace forms

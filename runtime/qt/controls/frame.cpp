@@ -1,13 +1,13 @@
 // Frame -> QGroupBox.
 //   Caption   -> title (no focus, no access key of its own)
-//   BackColor -> palette Window, filled; ForeColor -> palette WindowText (the title)
+//   BackColor, ForeColor -> shared (control_widget.h), a panel: Window and WindowText (the title)
 //   the box   -> one grey line below the title, drawn here: the style's own box is a translucent
 //                panel that would tint the back colour inside it
 //   contained controls are children placed from the frame's top-left corner, and the option
 //   buttons of one frame form one group: Qt's auto-exclusivity works per parent widget
 #include <forms/controls.h>
 
-#include "form/loader.h"
+#include "controls/control_widget.h"
 
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
@@ -16,6 +16,10 @@
 namespace forms {
 
 namespace {
+
+// How much darker than the frame's back colour its box line is drawn (Qt's darker() factor, in
+// percent): visible on white, yet quieter than the text.
+constexpr int boxLineDarkness = 112;
 
 class FrameWidget : public QGroupBox {
   public:
@@ -35,7 +39,7 @@ class FrameWidget : public QGroupBox {
             1);
         option.subControls &= ~QStyle::SC_GroupBoxFrame;
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
-        painter.setPen(palette().color(QPalette::Window).darker(112));
+        painter.setPen(palette().color(QPalette::Window).darker(boxLineDarkness));
         painter.drawRect(box.adjusted(1, 0, -2, -1));
     }
 };
@@ -45,12 +49,9 @@ class FrameWidget : public QGroupBox {
 Frame::Frame(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Frame::create(detail::Loader& loader) {
-    auto* frame =
-        new FrameWidget(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* frame = detail::makeWidget<FrameWidget>(loader, *this, design_, detail::roles::panel,
+                                                  detail::toQString(design_.caption));
     frame->setFocusPolicy(Qt::NoFocus);
-    loader.place(*this, frame, design_);
-    if (design_.backColor) detail::setBackground(frame, QPalette::Window, *design_.backColor);
-    if (design_.foreColor) detail::setForeground(frame, {QPalette::WindowText}, *design_.foreColor);
 }
 
 }  // namespace forms

@@ -9,7 +9,7 @@
 #include <forms/controls.h>
 #include <forms/error.h>
 
-#include "form/loader.h"
+#include "controls/control_widget.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ QString descriptionOf(const QString& path) {
 Image::Image(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Image::create(detail::Loader& loader) {
-    auto* box = new PictureBox(loader.parentFor(design_.container));
+    auto* box = detail::makeWidget<PictureBox>(loader, *this, design_, {});
     const QString path = QStringLiteral(":/assets/") + QString::fromLatin1(design_.picture);
     QPixmap picture(path);
     if (picture.isNull())
@@ -59,7 +59,6 @@ void Image::create(detail::Loader& loader) {
     box->setAccessibleName(descriptionOf(path));
     box->setScaledContents(design_.stretch);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    loader.place(*this, box, design_);
     box->lower();
 }
 

@@ -1,8 +1,7 @@
 // Label -> QLabel.
 //   Caption       -> text, plain, wrapped at the label's width; an "&" marks the access key,
 //                    which gives the focus to the next control in the keyboard order
-//   ForeColor     -> palette WindowText (active and inactive)
-//   BackColor     -> palette Window, filled
+//   BackColor, ForeColor -> shared (control_widget.h), a panel: Window and WindowText
 //   Alignment     -> 0 left, 1 right, 2 centred; always from the top, as designed
 //   BorderStyle 1 -> a single line around it in the system's text colour; ForeColor colours
 //                    the text only, never the line
@@ -10,7 +9,7 @@
 //   control is drawn over it, whichever was made first.
 #include <forms/controls.h>
 
-#include "form/loader.h"
+#include "controls/control_widget.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,19 +48,16 @@ class LabelWidget : public QLabel {
 Label::Label(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Label::create(detail::Loader& loader) {
-    auto* label = new LabelWidget(loader.parentFor(design_.container));
+    auto* label = detail::makeWidget<LabelWidget>(loader, *this, design_, detail::roles::panel);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setText(detail::toQString(design_.caption));
-    const Qt::Alignment horizontal = design_.alignment == 2   ? Qt::AlignHCenter
-                                     : design_.alignment == 1 ? Qt::AlignRight
-                                                              : Qt::AlignLeft;
+    const Qt::Alignment horizontal = design_.alignment == AlignCenter  ? Qt::AlignHCenter
+                                     : design_.alignment == AlignRight ? Qt::AlignRight
+                                                                       : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
-    label->setBorder(design_.borderStyle == 1);
-    loader.place(*this, label, design_);
+    label->setBorder(design_.borderStyle == SingleBorder);
     label->lower();
-    if (design_.backColor) detail::setBackground(label, QPalette::Window, *design_.backColor);
-    if (design_.foreColor) detail::setForeground(label, {QPalette::WindowText}, *design_.foreColor);
 }
 
 String Label::caption() const {
@@ -72,13 +68,8 @@ void Label::setCaption(String value) {
     detail::widgetOf<QLabel>(peer())->setText(detail::toQString(value));
 }
 
-Color Label::foreColor() const {
-    return detail::fromQColor(
-        peer().widget->palette().color(QPalette::Active, QPalette::WindowText));
-}
+Color Label::foreColor() const { return detail::foreColor(peer()); }
 
-void Label::setForeColor(Color value) {
-    detail::setForeground(peer().widget, {QPalette::WindowText}, value);
-}
+void Label::setForeColor(Color value) { detail::setForeColor(peer(), value); }
 
 }  // namespace forms

@@ -3,12 +3,13 @@
 //                      (Qt's own sorting follows the user's locale, so it is not used)
 //   Clear           -> removes every item
 //   IntegralHeight  -> the box shrinks to show whole rows only
+//   BackColor, ForeColor -> shared (control_widget.h), a field: Base and Text
 //   frame           -> on whole device pixels at fractional scales
 #include <forms/controls.h>
 
+#include "controls/control_widget.h"
 #include "controls/device_pixel_frame.h"
 #include "controls/item_order.h"
-#include "form/loader.h"
 
 #include <QListWidget>
 
@@ -32,13 +33,10 @@ ListBox::ListBox(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
 
 void ListBox::create(detail::Loader& loader) {
-    auto* list = new QListWidget(loader.parentFor(design_.container));
+    auto* list = detail::makeWidget<QListWidget>(loader, *this, design_, detail::roles::field);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     detail::keepFrameOnDevicePixels(list);
-    loader.place(*this, list, design_);
-    if (design_.backColor) detail::setBackground(list, QPalette::Base, *design_.backColor);
-    if (design_.foreColor) detail::setForeground(list, {QPalette::Text}, *design_.foreColor);
     if (design_.integralHeight) {
         const int row = rowHeight(list);
         const int frame = 2 * list->frameWidth();

@@ -5,10 +5,11 @@
 //   Click       <- toggled(true) from the user: mouse, Space, access key, arrow keys. Not from
 //                  a click on the option that is on already (Qt's clicked would fire there), and
 //                  not from writes to Value.
+//   BackColor, ForeColor -> shared (control_widget.h), a toggle: Button, WindowText/ButtonText
 #include <forms/controls.h>
 
-#include "form/loader.h"
-#include "form/program_state.h"
+#include "controls/control_widget.h"
+#include "form/event_delivery.h"
 
 #include <QRadioButton>
 
@@ -34,18 +35,11 @@ OptionButton::OptionButton(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
 
 void OptionButton::create(detail::Loader& loader) {
-    auto* option =
-        new OptionWidget(detail::toQString(design_.caption), loader.parentFor(design_.container));
+    auto* option = detail::makeWidget<OptionWidget>(loader, *this, design_, detail::roles::toggle,
+                                                    detail::toQString(design_.caption));
     option->setChecked(design_.value);
-    loader.place(*this, option, design_);
-    // Qt fills check boxes and option buttons with their Button colour, not Window.
-    if (design_.backColor)
-        detail::setBackground(option, option->backgroundRole(), *design_.backColor);
-    if (design_.foreColor)
-        detail::setForeground(option, {QPalette::WindowText, QPalette::ButtonText},
-                              *design_.foreColor);
     QObject::connect(option, &QRadioButton::toggled, option, [this, option](bool on) {
-        if (on && !option->writing) detail::dispatch(Click);
+        if (on && !option->writing) detail::deliver(Click);
     });
 }
 

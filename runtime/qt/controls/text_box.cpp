@@ -1,9 +1,9 @@
 // TextBox -> QLineEdit (one line) or MultiLineEdit (MultiLine, multi_line_edit.h).
 //   Text        -> the whole text; a write that puts a prefix before the current text inserts
 //                  only the prefix, so a growing greeting costs its new part, not the whole
-//   ForeColor   -> palette Text (active and inactive; disabled keeps the system's grey)
-//   Enabled     -> setEnabled: greyed, no typing, no focus
-//   FontBold, FontItalic, FontUnderline, FontSize, Font.* -> the box's own font copy, all text
+//   BackColor, ForeColor, Enabled -> shared (control_widget.h), a field: Base and Text
+//   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> the box's own
+//               font copy, all text
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; the
 //                  paragraphs keep their glyphs between layouts; the frame on whole device
 //                  pixels at fractional scales
@@ -11,9 +11,9 @@
 #include <forms/controls.h>
 #include <forms/error.h>
 
+#include "controls/control_widget.h"
 #include "controls/device_pixel_frame.h"
 #include "controls/multi_line_edit.h"
-#include "form/loader.h"
 
 #include <QLineEdit>
 #include <cmath>
@@ -22,6 +22,10 @@
 namespace forms {
 
 namespace {
+
+// The largest font size a box accepts, in points: beyond it a single glyph's image runs to
+// megabytes while no screen shows even one character whole.
+constexpr float largestFontSize = 2048.0f;
 
 detail::MultiLineEdit* multiLine(const detail::ControlPeer& p) {
     return qobject_cast<detail::MultiLineEdit*>(p.widget.data());
@@ -41,22 +45,17 @@ TextBox::TextBox(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
 
 void TextBox::create(detail::Loader& loader) {
-    QWidget* parent = loader.parentFor(design_.container);
-    QWidget* box;
     if (design_.multiLine) {
-        auto* edit = new detail::MultiLineEdit(parent);
+        auto* edit =
+            detail::makeWidget<detail::MultiLineEdit>(loader, *this, design_, detail::roles::field);
         edit->setText(design_.text);
         detail::keepFrameOnDevicePixels(edit);
-        box = edit;
     } else {
-        auto* edit = new QLineEdit(detail::toQString(design_.text), parent);
+        auto* edit = detail::makeWidget<QLineEdit>(loader, *this, design_, detail::roles::field,
+                                                   detail::toQString(design_.text));
         edit->setMaxLength(std::numeric_limits<int>::max());
-        box = edit;
     }
-    loader.place(*this, box, design_);
-    box->setFont(boxFont(peer()));
-    if (design_.backColor) detail::setBackground(box, QPalette::Base, *design_.backColor);
-    if (design_.foreColor) detail::setForeground(box, {QPalette::Text}, *design_.foreColor);
+    peer().widget->setFont(boxFont(peer()));
 }
 
 String TextBox::text() const {
@@ -71,17 +70,13 @@ void TextBox::setText(String value) {
         singleLine(peer())->setText(detail::toQString(value));
 }
 
-Color TextBox::foreColor() const {
-    return detail::fromQColor(peer().widget->palette().color(QPalette::Active, QPalette::Text));
-}
+Color TextBox::foreColor() const { return detail::foreColor(peer()); }
 
-void TextBox::setForeColor(Color value) {
-    detail::setForeground(peer().widget, {QPalette::Text}, value);
-}
+void TextBox::setForeColor(Color value) { detail::setForeColor(peer(), value); }
 
-Truth TextBox::enabled() const { return truthOf(peer().widget->isEnabled()); }
+Truth TextBox::enabled() const { return detail::enabled(peer()); }
 
-void TextBox::setEnabled(Truth value) { peer().widget->setEnabled(isTrue(value)); }
+void TextBox::setEnabled(Truth value) { detail::setEnabled(peer(), value); }
 
 namespace {
 // Changes one part of the box's own font copy and shows it on all of the box's text.
@@ -109,16 +104,11 @@ void TextBox::setFontUnderline(Truth value) {
 
 float TextBox::fontSize() const { return peer().font.size; }
 void TextBox::setFontSize(float points) {
-    // Qt ignores sizes it cannot draw; the run time refuses them instead of silently keeping
-    // the old size.
-    if (!std::isfinite(points) || points <= 0.0f || points > 2048.0f)
+    // Qt ignores a size of zero or less; the run time refuses it, and sizes it does not
+    // accept, instead of silently keeping the old size.
+    if (!std::isfinite(points) || points <= 0.0f || points > largestFontSize)
         throw Error(errors::InvalidPropertyValue);
     changeFont(peer(), [&](FontDesc& f) { f.size = points; });
-}
-
-String TextBox::fontName() const { return peer().font.face; }
-void TextBox::setFontName(String face) {
-    changeFont(peer(), [&](FontDesc& f) { f.face = std::move(face); });
 }
 
 }  // namespace forms

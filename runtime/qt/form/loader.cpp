@@ -4,13 +4,15 @@
 //   control fonts    -> setFont with the control's own copy, so Qt's font inheritance never
 //                       carries one control's change to another
 //   TabIndex         -> QWidget::setTabOrder over the controls that take the focus
-//   menu entries     -> QMenu for an entry with entries, a bare QAction on the bar otherwise
+//   menu entries     -> QMenu for an entry with entries, a bare QAction on the bar otherwise;
+//                       Visible false hides the entry
 #include "form/loader.h"
 
 #include <forms/controls.h>
 
+#include "form/event_delivery.h"
 #include "form/form_window.h"
-#include "form/program_state.h"
+#include "palette.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -21,8 +23,7 @@ namespace forms::detail {
 
 Loader::Loader(Form& form, FormPeer& peer, const Form::Design& design)
     : form_(form), peer_(peer), formFont_(design.font) {
-    const QRect client =
-        toQRect(design.clientLeft, design.clientTop, design.clientWidth, design.clientHeight);
+    const QRect client = toQRect(0, 0, design.clientWidth, design.clientHeight);
     auto* window = new FormWindow(design.name, client.size());
     window->setWindowTitle(toQString(design.caption));
     if (design.backColor) setBackground(window->client(), QPalette::Window, *design.backColor);
@@ -73,15 +74,10 @@ void Loader::buildMenus(const std::vector<Menu*>& menus) {
             p.action = p.menu->menuAction();
         } else {
             p.action = new QAction(caption, owner);
-            QObject::connect(p.action, &QAction::triggered, p.action, [m] { dispatch(m->Click); });
+            QObject::connect(p.action, &QAction::triggered, p.action, [m] { deliver(m->Click); });
         }
         p.action->setObjectName(QString::fromLatin1(d.name));
-        p.action->setEnabled(d.enabled);
         p.action->setVisible(d.visible);
-        if (d.checked) {
-            p.action->setCheckable(true);
-            p.action->setChecked(true);
-        }
         owner->addAction(p.action);
     }
 }
@@ -109,34 +105,6 @@ void Loader::orderTabs() {
             }
         }
     }
-}
-
-QWidget* firstInTabOrder(const FormPeer& peer) {
-    for (const ControlPeer* p : peer.tabOrder) {
-        QWidget* w = p->widget;
-        if (w && w->isEnabled() && w->isVisibleTo(peer.window) && (w->focusPolicy() & Qt::TabFocus))
-            return w;
-    }
-    return nullptr;
-}
-
-void setBackground(QWidget* widget, QPalette::ColorRole role, Color color) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(color));
-    // The fill uses the widget's background role, which is Button, not Window, for option
-    // buttons and check boxes.
-    palette.setColor(widget->backgroundRole(), toQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setForeground(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Color color) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : roles) {
-        palette.setColor(QPalette::Active, role, toQColor(color));
-        palette.setColor(QPalette::Inactive, role, toQColor(color));
-    }
-    widget->setPalette(palette);
 }
 
 }  // namespace forms::detail

@@ -9,8 +9,6 @@
 #include "convert.h"
 #include "form/peer.h"
 
-#include <QPalette>
-#include <initializer_list>
 #include <vector>
 
 namespace forms::detail {
@@ -26,9 +24,10 @@ class Loader {
     QWidget* parentFor(Frame* container) const;
 
     // Gives `control` its widget and applies what every design shares: name, geometry, font
-    // (its own, or a copy of the form's), enabled and visible.
+    // (its own, or a copy of the form's), enabled and visible. Control kinds reach it through
+    // makeWidget (controls/control_widget.h), which adds the colours.
     template <class D>
-    void place(Control& control, QWidget* widget, const D& d) {
+    ControlPeer& place(Control& control, QWidget* widget, const D& d) {
         ControlPeer& p = attach(control, widget, d.left, d.top, d.width, d.height);
         if constexpr (requires { d.font; }) p.font = d.font.value_or(formFont_);
         if constexpr (requires { d.tabIndex; }) p.tabIndex = d.tabIndex;
@@ -36,6 +35,7 @@ class Loader {
         if constexpr (requires { d.font; }) widget->setFont(toFont(p.font));
         if constexpr (requires { d.tabIndex; }) peer_.tabOrder.push_back(&p);
         if (!d.visible) widget->hide();
+        return p;
     }
 
     // Builds the menu bar from the form's entries, in their order.
@@ -57,13 +57,5 @@ class Loader {
     FormPeer& peer_;
     FontDesc formFont_;
 };
-
-// The control that takes the focus when the window opens: the lowest tab index that can.
-QWidget* firstInTabOrder(const FormPeer& peer);
-
-// Paints `widget`'s background in `color` in every state: `role` and the role its fill uses.
-void setBackground(QWidget* widget, QPalette::ColorRole role, Color color);
-// Draws `widget`'s text in `color` while enabled; disabled text keeps the system's grey.
-void setForeground(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Color color);
 
 }  // namespace forms::detail

@@ -4,6 +4,8 @@
 
 #include <forms/values.h>
 
+#include "palette.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -26,6 +28,7 @@ struct ControlPeer {
     QPointer<QWidget> widget;
     FontDesc font;  // the control's own copy, taken from its design or its form at load
     int tabIndex = 0;
+    ColorRoles colors;  // where the kind draws its BackColor and ForeColor
 };
 
 struct MenuPeer {

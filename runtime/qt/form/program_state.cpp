@@ -1,20 +1,9 @@
-// The running program: loaded forms, dispatch, the standard error message and the end.
-//   Show/Unload/End, "the last window closed ends the program", one handler at a time.
-//   Closed forms are destroyed from the event loop, never inside their own handler.
+// The running program: one at a time, its event loop and its exit status.
 #include "form/program_state.h"
 
 #include <forms/form.h>
 
-#include "convert.h"
-#include "core/messages.h"
-#include "form/form_window.h"
-#include "form/peer.h"
-
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-#include <algorithm>
-#include <new>
 #include <stdexcept>
 
 namespace forms::detail {
@@ -26,6 +15,7 @@ ProgramState* currentState = nullptr;
 ProgramState::ProgramState(ProgramInfo info) : info_(std::move(info)) {
     if (currentState) throw std::logic_error("one program at a time");
     currentState = this;
+    // The run time itself ends the program when its last form closes (lifecycle.cpp).
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -41,54 +31,6 @@ ProgramState& ProgramState::current() {
     return *currentState;
 }
 
-Form& ProgramState::instance(std::type_index type,
-                             const std::function<std::unique_ptr<Form>()>& make) {
-    const auto found = std::find_if(loaded_.begin(), loaded_.end(),
-                                    [&](const Loaded& l) { return l.type == type; });
-    if (found != loaded_.end()) return *found->form;
-    loaded_.push_back({type, make()});
-    Form& form = *loaded_.back().form;
-    try {
-        form.load();
-    } catch (...) {
-        // A form that failed to load is not loaded: drop it before the error goes on.
-        const auto it = std::find_if(loaded_.begin(), loaded_.end(),
-                                     [&](const Loaded& l) { return l.form.get() == &form; });
-        if (it != loaded_.end()) {
-            unloaded_.push_back(std::move(it->form));
-            loaded_.erase(it);
-        }
-        throw;
-    }
-    return form;
-}
-
-void ProgramState::unload(Form& form) {
-    const auto it = std::find_if(loaded_.begin(), loaded_.end(),
-                                 [&](const Loaded& l) { return l.form.get() == &form; });
-    if (it == loaded_.end()) return;
-    if (form.peer_->window) form.peer_->window->hide();
-    unloaded_.push_back(std::move(it->form));
-    loaded_.erase(it);
-    QTimer::singleShot(0, &context_, [this] { destroyUnloaded(); });
-    if (!ended_ && !anyFormVisible()) end(0);
-}
-
-void ProgramState::end(int code) {
-    if (ended_) return;
-    ended_ = true;
-    exitCode_ = code;
-    for (Loaded& l : loaded_) {
-        if (l.form->peer_->window) l.form->peer_->window->hide();
-        unloaded_.push_back(std::move(l.form));
-    }
-    loaded_.clear();
-    QTimer::singleShot(0, &context_, [this] { destroyUnloaded(); });
-    // Only a running loop is told to stop: Qt remembers an exit asked for outside any loop and
-    // would make every later dialog return at once.
-    if (running_) QCoreApplication::exit(code);
-}
-
 int ProgramState::exec() {
     if (ended_) return exitCode_;
     running_ = true;
@@ -97,54 +39,4 @@ int ProgramState::exec() {
     return ended_ ? exitCode_ : code;
 }
 
-void ProgramState::destroyUnloaded() { unloaded_.clear(); }
-
-bool ProgramState::anyFormVisible() const {
-    return std::any_of(loaded_.begin(), loaded_.end(), [](const Loaded& l) {
-        return l.form->peer_->window && l.form->peer_->window->isVisible();
-    });
-}
-
-void ProgramState::guard(const std::function<void()>& action) {
-    if (ended_) return;
-    try {
-        action();
-    } catch (const EndOfProgram&) {
-    } catch (const Error& error) {
-        report(error);
-    } catch (const std::bad_alloc&) {
-        report(Error(errors::OutOfMemory));
-    } catch (const std::exception& e) {
-        report(Error(errors::Internal,
-                     String(e.what(), e.what() + std::char_traits<char>::length(e.what()))));
-    }
-}
-
-void ProgramState::dispatch(const Event& event) {
-    if (event) guard([&] { event(); });
-}
-
-void ProgramState::report(const Error& error) {
-    if (ended_) return;
-    QMessageBox box(QMessageBox::Critical, toQString(info_.title),
-                    toQString(core::errorMessage(error, info_.language)), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("runtimeError"));
-    box.exec();
-    end(1);
-}
-
 }  // namespace forms::detail
-
-namespace forms {
-
-Form& detail::instance(std::type_index type, const std::function<std::unique_ptr<Form>()>& make) {
-    return ProgramState::current().instance(type, make);
-}
-
-void End() {
-    detail::ProgramState::current().end(0);
-    throw detail::EndOfProgram{};
-}
-
-}  // namespace forms

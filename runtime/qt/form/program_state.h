@@ -1,5 +1,7 @@
-// The state of the running program: its loaded forms, the dispatch of events to handlers, the
-// run time's error message, and the end of the program.
+// The state of the running program: its loaded forms, whether and how it ended, and its event
+// loop. What the state does is spread over the files of its jobs: lifecycle.cpp (loading, Show,
+// Unload, the close box, End), event_delivery.cpp (one handler at a time), error_message.cpp
+// (the run time's error message) and program_state.cpp (one program at a time, the event loop).
 #pragma once
 
 #include <forms/program.h>
@@ -12,7 +14,7 @@
 
 namespace forms::detail {
 
-// Thrown by End to leave the handler that called it; caught where the handler was dispatched.
+// Thrown by End to leave the handler that called it; caught where the handler was delivered.
 struct EndOfProgram {};
 
 class ProgramState {
@@ -35,7 +37,8 @@ class ProgramState {
     // Runs `action` as one handler: to its end, or to End, or to an error that is reported by
     // the standard error message and ends the program.
     void guard(const std::function<void()>& action);
-    void dispatch(const Event& event);
+    // Runs the handler bound to `event`, if any, as one handler.
+    void deliver(const Event& event);
 
     // Runs the application's event loop until the program ends.
     int exec();
@@ -58,8 +61,5 @@ class ProgramState {
     std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
     QObject context_;                              // owns the queued destruction of closed forms
 };
-
-// Delivers an event of a loaded control to its handler.
-inline void dispatch(const Event& event) { ProgramState::current().dispatch(event); }
 
 }  // namespace forms::detail

@@ -5,8 +5,8 @@
 //   ShowFont 33  -> font dialog on the held face, style and size; OK stores face, bold, italic
 //                   and size, and underline only when Flags has FontEffects; Cancel: nothing
 //   Starting values, the class's own: Flags 0, Color 0 (black), bold, italic and underline
-//   false, FontSize 0 (none chosen: the dialog opens on 8 pt), face "Sans Serif"; the saved
-//   state may set any of them.
+//   false, FontSize 0 (none chosen: the dialog opens on defaultFontSize), face "Sans Serif";
+//   the saved state may set any of them.
 //   Not offered: the file, print and help dialogs, and the other members of the class.
 #include "objects/common_dialog.h"
 
@@ -95,7 +95,7 @@ class CommonDialog final : public Dispatch {
     void showFont() {
         const bool effects = flags_ & id::FontEffects;
         FontDesc shown = font_;
-        if (!(shown.size > 0.0f)) shown.size = 8.0f;
+        if (!(shown.size > 0.0f)) shown.size = defaultFontSize;
         const auto chosen = dialogPresenter().chooseFont(toQFont(shown), effects, host_);
         if (!chosen) return;
         font_.face = fromQString(chosen->family());

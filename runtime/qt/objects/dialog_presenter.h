@@ -1,4 +1,5 @@
-// How the dialog control asks the user: Qt's own colour and font dialogs, or a script in tests.
+// How the dialog control asks the user: the standard dialogs (standard_dialogs.h), or a script
+// that a test sets in their place.
 #pragma once
 
 #include <QColor>
@@ -20,22 +21,9 @@ class DialogPresenter {
                                             QWidget* parent) = 0;
 };
 
-// Qt's standard dialogs (never the desktop's native ones), application-modal over `parent`.
-class StandardDialogs : public DialogPresenter {
-  public:
-    std::optional<QColor> chooseColor(const QColor& initial, QWidget* parent) override;
-    std::optional<QFont> chooseFont(const QFont& initial, bool effects, QWidget* parent) override;
-};
-
 // The presenter the dialog control uses: the standard dialogs unless a test set its own.
 DialogPresenter& dialogPresenter();
 // Makes `presenter` the one in use until it is set again; nullptr restores the standard dialogs.
 void setDialogPresenter(DialogPresenter* presenter);
-
-// `font` as the font dialog's own lists name it: its real family and the untranslated style
-// name of the database's face closest to its weight and slant. The dialog picks its style by
-// that name; from a weight alone it picks the wrong face (a translated "Bold" matches no name,
-// and DejaVu Sans names its regular face "Book").
-QFont withDatabaseStyle(const QFont& font);
 
 }  // namespace forms::detail

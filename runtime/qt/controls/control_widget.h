@@ -1,0 +1,56 @@
+// What every control kind's mapping shares, so that a kind's own file keeps only what is its own:
+//   the widget    -> made in its container (the form's client area or its frame), then named,
+//                    placed, given its font copy, tab index, enabled and visible (Loader::place)
+//   BackColor     -> the kind's back role, filled; ForeColor -> the kind's text roles
+//   Enabled       -> setEnabled: greyed, no input, no focus
+//   ForeColor     -> read and written in the kind's text roles (active and inactive; disabled
+//                    text keeps the system's grey)
+#pragma once
+
+#include <forms/control.h>
+#include <forms/values.h>
+
+#include "form/loader.h"
+#include "form/peer.h"
+#include "palette.h"
+
+#include <utility>
+
+namespace forms::detail {
+
+// The palette roles of the kinds' colours.
+namespace roles {
+// Labels and frames fill with Window and draw their text in WindowText.
+inline constexpr ColorRoles panel{QPalette::Window, QPalette::WindowText};
+// Check boxes and option buttons fill with Button, not Window; styles draw their caption in
+// WindowText or ButtonText.
+inline constexpr ColorRoles toggle{QPalette::Button, QPalette::WindowText, QPalette::ButtonText};
+// Text, combo and list boxes: a field filled with Base, its text in Text.
+inline constexpr ColorRoles field{QPalette::Base, QPalette::Text};
+// Command buttons: only a graphical button shows its back colour, painted by the button itself.
+inline constexpr ColorRoles button{QPalette::NoRole, QPalette::ButtonText};
+}  // namespace roles
+
+// Makes `control`'s widget, a W built from `args` followed by its container's widget, and applies
+// what every design shares, its colours in `colors` included.
+template <class W, class D, class... Args>
+W* makeWidget(Loader& loader, Control& control, const D& design, ColorRoles colors,
+              Args&&... args) {
+    auto* widget = new W(std::forward<Args>(args)..., loader.parentFor(design.container));
+    ControlPeer& peer = loader.place(control, widget, design);
+    peer.colors = colors;
+    if constexpr (requires { design.backColor; })
+        if (design.backColor && colors.back != QPalette::NoRole)
+            setBackground(widget, colors.back, *design.backColor);
+    if constexpr (requires { design.foreColor; })
+        if (design.foreColor) setForeground(widget, colors, *design.foreColor);
+    return widget;
+}
+
+// The members several kinds map alike.
+Truth enabled(const ControlPeer& peer);
+void setEnabled(const ControlPeer& peer, Truth value);
+Color foreColor(const ControlPeer& peer);
+void setForeColor(const ControlPeer& peer, Color value);
+
+}  // namespace forms::detail

@@ -1,0 +1,98 @@
+// The user's keyboard and mouse, as real input events.
+#include "input.h"
+
+#include "captions.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+
+namespace forms::testing {
+
+namespace {
+
+QAction* actionNamed(const QWidget* owner, const QString& caption) {
+    for (QAction* a : owner->actions())
+        if (a->text() == caption && a->isVisible()) return a;
+    return nullptr;
+}
+
+bool anyButtonDown(const QWidget* window) {
+    const auto buttons = window->findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const QAbstractButton* b) { return b->isDown(); });
+}
+
+}  // namespace
+
+QWidget* keyboardTarget() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (QWidget* target = keyboardTarget()) QTest::keyClick(target, key, modifiers);
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond 16 bits is one key press carrying both halves of its pair.
+        const qsizetype units =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        const QString typed = text.mid(i, units);
+        i += units - 1;
+        // ASCII keys send their own key code, as a keyboard does: a space on a button clicks it.
+        const char16_t c = typed[0].unicode();
+        const auto key = c > 0x20 && c < 0x7F ? static_cast<Qt::Key>(QChar(c).toUpper().unicode())
+                         : c == u' '          ? Qt::Key_Space
+                                              : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, key, typed, Qt::NoModifier);
+    }
+}
+
+void eraseText() {
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    pressKey(Qt::Key_Delete);
+}
+
+void pressAccessKey(QWidget* window, char letter) {
+    // The click may close the window, and Qt may then delete it.
+    const QPointer<QWidget> guard(window);
+    QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
+    QTRY_VERIFY(!guard || !anyButtonDown(guard));
+}
+
+void click(QWidget* control) {
+    auto* captioned = qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)
+                          ? qobject_cast<QAbstractButton*>(control)
+                          : nullptr;
+    QTest::mouseClick(control, Qt::LeftButton, {},
+                      captioned ? QPoint(captionStart(captioned) + 6, control->height() / 2)
+                                : control->rect().center());
+}
+
+bool chooseMenu(QWidget* window, const QStringList& path) {
+    auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
+    if (!bar || path.isEmpty()) return false;
+    QAction* entry = actionNamed(bar, path.front());
+    if (!entry) return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        QMenu* menu = entry->menu();
+        if (!menu || !QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) return false;
+        entry = actionNamed(menu, path[i]);
+        if (!entry) return false;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    }
+    return true;
+}
+
+}  // namespace forms::testing

@@ -1,0 +1,36 @@
+// The user's keyboard and mouse on a program's windows: keys, typing, access keys, clicks and
+// menus, each sent as the real input events a user's devices send.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace forms::testing {
+
+// Where the keyboard goes: the focused part of an open drop-down list, or the focused control.
+QWidget* keyboardTarget();
+
+// One key pressed and released where the keyboard goes.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Types `text` into `widget` as key presses, one per character; unlike QTest::keyClicks it also
+// types characters outside Latin-1, those beyond 16 bits included.
+void typeText(QWidget* widget, const QString& text);
+
+// Ctrl+A and Delete where the keyboard goes: the focused box's text selected and deleted.
+void eraseText();
+
+// Alt and `letter` (lower case) on `window`, then the wait for the click that Qt animates after
+// an access key, so that its handler has run on return.
+void pressAccessKey(QWidget* window, char letter);
+
+// A left click where a user aims: on the caption of a check box or option button, in the middle
+// of anything else.
+void click(QWidget* control);
+
+// Clicks through the menu bar: the entry `path[0]` of the bar, then each entry of the list it
+// opens. Returns false when an entry is missing or not shown.
+bool chooseMenu(QWidget* window, const QStringList& path);
+
+}  // namespace forms::testing

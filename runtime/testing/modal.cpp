@@ -1,0 +1,40 @@
+// Modal boxes answered from a timer while their own event loop runs.
+#include "modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace forms::testing {
+
+bool whileModal(const std::function<void()>& action,
+                const std::function<void(QWidget* modal)>& answer) {
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || opened) return;
+        opened = true;
+        poll.stop();
+        answer(modal);
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return opened;
+}
+
+QString errorMessageOf(const std::function<void()>& action) {
+    QString text;
+    whileModal(action, [&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            text = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    return text;
+}
+
+}  // namespace forms::testing
