@@ -3,10 +3,15 @@
 # under a headless weston of its own, with the test seat MODULE (test_seat.c). It waits until
 # the program's first window takes the focus, titled TITLE with app id APP_ID, then performs
 # the steps in order:
-#   key CODE...     types a chord of evdev key codes on the seat
+#   key CODE...     presses a chord of evdev key codes on the seat and holds it until the next
+#                   step (the keys still held are released after the last)
 #   window N        waits until the program's N-th window takes the focus, titled TITLE, APP_ID
+#   pause           waits a second for the program to answer what it cannot show the
+#                   compositor: a menu asks for its grab with the serial of the key that opened it
 #   close           asks every window to close
-# and passes when the program then ends by itself with exit status 0.
+# and passes when the program then ends by itself with exit status 0. After a window takes the
+# focus the test pauses too: the program makes the window active only once it has applied the
+# compositor's configuration, and keys before that go nowhere.
 set -euo pipefail
 module=$1 program=$2 title=$3 app_id=$4
 shift 4
@@ -56,10 +61,15 @@ wait_for 20 test -S "$runtime/greet-test" || fail "weston did not start"
   echo "$status" >"$runtime/status"
 ) &
 wait_for 20 focused 1 || fail "no window titled $title with app id $app_id took the focus"
+sleep 1
 
-for step in "$@"; do
+for step in "$@" release; do
   case "$step" in
-    window\ *) wait_for 20 focused "${step#window }" || fail "no window ${step#window }" ;;
+    window\ *)
+      wait_for 20 focused "${step#window }" || fail "no window ${step#window }"
+      sleep 1
+      ;;
+    pause) sleep 1 ;;
     *) echo "$step" >"$runtime/commands" ;;
   esac
 done
