@@ -10,6 +10,7 @@ namespace forms::detail {
 void setBackground(QWidget* widget, QPalette::ColorRole role, Color color) {
     QPalette palette = widget->palette();
     palette.setColor(role, toQColor(color));
+    // The fill paints the widget's background role, which need not be `role`.
     palette.setColor(widget->backgroundRole(), toQColor(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);

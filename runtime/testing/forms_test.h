@@ -1,5 +1,6 @@
 // Helpers for tests and tools that drive the programs' real windows as a user would: one
-// include for all of them.
+// include for the ones every test needs. The test fixture (program_fixture.h), the scripted
+// dialogs, the failing form and the random walk have headers of their own, included where used.
 #pragma once
 
 #include "captions.h"

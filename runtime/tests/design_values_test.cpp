@@ -2,6 +2,7 @@
 // which buttons show their back colour, whether a picture is stretched, a hidden control, and
 // where a window opens.
 #include "forms_test.h"
+#include "program_fixture.h"
 
 #include <forms/forms.h>
 
@@ -37,33 +38,14 @@ class DesignForm : public forms::Form {
 
 bool isInk(const QColor& c) { return c.lightness() < 128; }
 
-// The first and last columns of `image` that hold ink.
-std::pair<int, int> inkColumns(const QImage& image) {
-    int first = -1, last = -1;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (isInk(image.pixelColor(x, y))) {
-                if (first < 0) first = x;
-                last = x;
-                break;
-            }
-    return {first, last};
-}
-
 }  // namespace
 
-class DesignValuesTest : public QObject {
+class DesignValuesTest : public ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<forms::Program> program;
-    QWidget* window = nullptr;
-
   private slots:
-    void init() {
-        window = startProgram<DesignForm>(program, {.title = u"prova"}, "DesignForm");
-        QVERIFY(window);
-    }
-    void cleanup() { stopProgram(program); }
+    void init() { start<DesignForm>({.title = u"prova"}, "DesignForm"); }
+    void cleanup() { stop(); }
 
     void alignmentPlacesTheCaptionInTheLabelsWidth_data() {
         QTest::addColumn<QString>("label");
@@ -78,12 +60,10 @@ class DesignValuesTest : public QObject {
     void alignmentPlacesTheCaptionInTheLabelsWidth() {
         QFETCH(QString, label);
         QFETCH(QString, side);
-        auto* widget = control<QLabel>(window, label.toLatin1());
-        QVERIFY(widget);
-        const QImage image = widget->grab().toImage();
-        const auto [first, last] = inkColumns(image);
-        QVERIFY(first >= 0);
-        const int width = image.width();
+        auto* widget = get<QLabel>(label.toLatin1());
+        const QRect ink = inkOf(widget).box;
+        QVERIFY(!ink.isEmpty());
+        const int first = ink.left(), last = ink.right(), width = picture(widget).width();
         if (side == "left") {
             QVERIFY2(first < width / 8, qPrintable(QString::number(first)));
         } else if (side == "right") {
@@ -103,9 +83,7 @@ class DesignValuesTest : public QObject {
     void aSingleBorderDrawsALineAroundTheLabel() {
         QFETCH(QString, label);
         QFETCH(bool, border);
-        auto* widget = control<QLabel>(window, label.toLatin1());
-        QVERIFY(widget);
-        const QImage image = widget->grab().toImage();
+        const QImage image = picture(get<QLabel>(label.toLatin1()));
         const int w = image.width(), h = image.height();
         for (const QPoint edge :
              {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
@@ -122,19 +100,15 @@ class DesignValuesTest : public QObject {
     void onlyAGraphicalButtonShowsItsBackColour() {
         QFETCH(QString, button);
         QFETCH(bool, painted);
-        auto* widget = control<QPushButton>(window, button.toLatin1());
-        QVERIFY(widget);
-        const QImage face = widget->grab().toImage();
+        const QImage face = picture(get<QPushButton>(button.toLatin1()));
         QCOMPARE(face.pixelColor(face.width() / 2, 4) == QColor(0xFF, 0xFF, 0xC0), painted);
     }
 
     void aHiddenControlIsNotShownAndTakesNoFocus() {
-        auto* hidden = control<QWidget>(window, "HiddenBox");
-        QVERIFY(hidden);
-        QVERIFY(!hidden->isVisible());
-        QCOMPARE(window->focusWidget(), control<QWidget>(window, "ShownBox"));
-        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        QCOMPARE(window->focusWidget(), control<QWidget>(window, "StandardButton"));
+        QVERIFY(!get("HiddenBox")->isVisible());
+        QCOMPARE(window->focusWidget(), get("ShownBox"));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(window->focusWidget(), get("StandardButton"));
     }
 
     // A stretched picture fills its box: its bottom-right corner is the picture's. One at its
@@ -148,9 +122,7 @@ class DesignValuesTest : public QObject {
     void stretchScalesThePictureToTheBox() {
         QFETCH(QString, image);
         QFETCH(bool, stretch);
-        auto* box = control<QWidget>(window, image.toLatin1());
-        QVERIFY(box);
-        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = picture(get(image.toLatin1())).convertToFormat(QImage::Format_RGB32);
         const QImage picture =
             QImage(QStringLiteral(":/assets/caps.bmp")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!picture.isNull());

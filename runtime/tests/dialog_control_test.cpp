@@ -95,13 +95,12 @@ class DialogControlTest : public QObject {
     void cleanup() {
         DialogDesign::className = u"CommonDialog";
         DialogDesign::savedState = u"FontSize=8";
-        program.reset();
+        stopProgram(program);
         for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(t);
             delete t;
         }
         QLocale::setDefault(QLocale::c());
-        QTest::qWait(1);
     }
 
     void aClassThatCannotBeCreatedStopsTheWindowAndTheProgram_data() {
