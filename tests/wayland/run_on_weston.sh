@@ -53,7 +53,6 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
 weston_pid=$!
 wait_for 20 test -S "$runtime/greet-test" || fail "weston did not start"
 
-
 (
   status=0
   env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=greet-test QT_QPA_PLATFORM=wayland \
