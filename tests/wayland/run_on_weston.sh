@@ -9,6 +9,8 @@
 #   pause           waits a second for the program to answer what it cannot show the
 #                   compositor: a menu asks for its grab with the serial of the key that opened it
 #   close           asks every window to close
+#   check CMD...    runs CMD (in the test's session, where the program runs) and fails unless
+#                   it succeeds
 # and passes when the program then ends by itself with exit status 0. After a window takes the
 # focus the test pauses too: the program makes the window active only once it has applied the
 # compositor's configuration, and keys before that go nowhere.
@@ -69,6 +71,7 @@ for step in "$@" release; do
       sleep 1
       ;;
     pause) sleep 1 ;;
+    check\ *) sh -c "${step#check }" || fail "${step#check }" ;;
     *) echo "$step" >"$runtime/commands" ;;
   esac
 done
