@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """accessible_tree.py LINE...: prints the tree of every application on the desktop's
 accessibility bus (AT-SPI), one "role: name" line per object, with "[labelled by NAME]" where
-a label names it, and fails unless each LINE is among them. Waits up to 15 s for the first
+a label names it, and fails unless each LINE is among them. Waits up to 30 s for an
 application to show its window."""
 
 import sys
@@ -40,7 +40,9 @@ def tree():
 
 
 def main(expected):
-    deadline = time.time() + 15
+    # The bus and its registry start on first use; on a loaded machine they answer late.
+    Atspi.set_timeout(10000, 30000)
+    deadline = time.time() + 30
     lines = tree()
     while not any(line.startswith("frame: ") for _, line in lines) and time.time() < deadline:
         time.sleep(0.2)
