@@ -1,12 +1,11 @@
-// hicolor_icons: makes the desktop theme's PNG icons from the program icon's images.
+// hicolor_icons: makes the desktop theme's small PNG icons from the program icon's images.
 //
 // Usage: hicolor_icons ICON.ico OUTDIR SIZE...  writes OUTDIR/SIZE.png for every SIZE.
-// The icon is pixel art, so each size is one of its images enlarged by a whole factor with no
-// smoothing, centred on a transparent square: the image and factor that fill the most of the
-// square win, and among equals the image with more bits per pixel (then the larger one).
+// The icon is pixel art drawn for its own sizes, so no image is scaled: each size gets the
+// largest image that fits, centred on a transparent square, and among equals the one with more
+// bits per pixel. Sizes above the largest image are rendered from the scalable icon instead.
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <cstdio>
 #include <vector>
 
@@ -16,34 +15,26 @@ namespace {
 
 using forms::core::IconImage;
 
-int filled(const IconImage& image, int size) { return size / image.width * image.width; }
-
-// The image to enlarge for a square of `size` pixels, or null when every image is larger.
+// The image to draw on a square of `size` pixels, or null when every image is larger.
 const IconImage* bestFor(const std::vector<IconImage>& images, int size) {
     const IconImage* best = nullptr;
     for (const IconImage& image : images) {
         if (image.width != image.height || image.width > size) continue;
-        if (!best || filled(image, size) > filled(*best, size) ||
-            (filled(image, size) == filled(*best, size) &&
-             (image.bitsPerPixel > best->bitsPerPixel ||
-              (image.bitsPerPixel == best->bitsPerPixel && image.width > best->width))))
+        if (!best || image.width > best->width ||
+            (image.width == best->width && image.bitsPerPixel > best->bitsPerPixel))
             best = &image;
     }
     return best;
 }
 
 QImage render(const IconImage& image, int size) {
-    QImage source(image.width, image.height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            source.setPixel(x, y, image.pixels[static_cast<std::size_t>(y * image.width + x)]);
-    const int scaled = filled(image, size);
-    const int offset = (size - scaled) / 2;
     QImage out(size, size, QImage::Format_ARGB32);
     out.fill(Qt::transparent);
-    QPainter painter(&out);
-    painter.drawImage(QPoint(offset, offset),
-                      source.scaled(scaled, scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const int offset = (size - image.width) / 2;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            out.setPixel(offset + x, offset + y,
+                         image.pixels[static_cast<std::size_t>(y * image.width + x)]);
     return out;
 }
 

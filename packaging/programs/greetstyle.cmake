@@ -3,6 +3,8 @@ set(name "Styled Greetings")
 set(name_it "Saluti con stile")
 set(summary "Greet someone by name in the colour and style of your choice")
 set(summary_it "Saluta per nome, nel colore e nello stile scelti")
+set(generic_name "Styled Greeting Maker")
+set(generic_name_it "Compositore di saluti con stile")
 set(keywords "greeting;hello;italic;bold;underline;colour;")
 set(keywords_it "saluto;ciao;corsivo;grassetto;sottolineato;colore;")
 set(categories "Utility;")
@@ -22,3 +24,6 @@ corsivo, grassetto o sottolineato.
 La casella del saluto e i suoi pulsanti restano disattivati finché non si
 sceglie un colore. Cancella svuota la casella del saluto ed Esci chiude il
 programma.]])
+# The README's pictures of its windows, the catalogue's screenshots: file|caption|Italian caption.
+set(screenshots
+  "greetstyle.png|A red, bold greeting|Un saluto rosso in grassetto")

@@ -3,6 +3,8 @@ set(name "Greetings")
 set(name_it "Saluti")
 set(summary "Greet someone by name in the colour and font of your choice")
 set(summary_it "Saluta per nome, nel colore e nel carattere scelti")
+set(generic_name "Greeting Maker")
+set(generic_name_it "Compositore di saluti")
 set(keywords "greeting;hello;font;colour;")
 set(keywords_it "saluto;ciao;carattere;colore;")
 set(categories "Utility;")
@@ -23,3 +25,7 @@ di quanto contiene già.
 Il menu Scegli apre le finestre standard dei colori e dei caratteri. Il saluto
 successivo prende il colore, la dimensione e lo stile grassetto, corsivo e
 sottolineato scelti. Cancella svuota la casella del saluto.]])
+# The README's pictures of its windows, the catalogue's screenshots: file|caption|Italian caption.
+set(screenshots
+  "greetwin-launcher.png|The launcher window with its picture|La finestra di avvio con la fotografia"
+  "greetwin-greeting.png|The greeting window after two greetings|La finestra di saluto dopo due saluti")
