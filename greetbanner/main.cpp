@@ -1,7 +1,6 @@
 // greetbanner: starts the greeting banner window.
-#include "form1.h"
+#include "program.h"
 
 int main(int argc, char** argv) {
-    return forms::run<greetbanner::Form1>(
-        argc, argv, {.title = u"greetbanner", .desktopFileName = "it.greet.greetbanner"});
+    return forms::run<greetbanner::StartForm>(argc, argv, greetbanner::programInfo);
 }

@@ -1,7 +1,6 @@
 // greetstyle: starts the styled greeting window.
-#include "form1.h"
+#include "program.h"
 
 int main(int argc, char** argv) {
-    return forms::run<greetstyle::Form1>(
-        argc, argv, {.title = u"greetstyle", .desktopFileName = "it.greet.greetstyle"});
+    return forms::run<greetstyle::StartForm>(argc, argv, greetstyle::programInfo);
 }

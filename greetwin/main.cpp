@@ -1,7 +1,6 @@
 // greetwin: starts the launcher window.
-#include "form1.h"
+#include "program.h"
 
 int main(int argc, char** argv) {
-    return forms::run<greetwin::Form1>(
-        argc, argv, {.title = u"greetwin", .desktopFileName = "it.greet.greetwin"});
+    return forms::run<greetwin::StartForm>(argc, argv, greetwin::programInfo);
 }

@@ -57,4 +57,11 @@ const char* noDisplayLine(Language language) {
                : "No display is available: the program cannot open its window.";
 }
 
+const char* fewColoursLine(Language language) {
+    return language == Language::Italian
+               ? "Lo schermo ha troppo pochi colori: il programma richiede uno schermo a colori "
+                 "reali."
+               : "The screen has too few colours: the program needs a true-colour display.";
+}
+
 }  // namespace forms::core

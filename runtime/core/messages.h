@@ -13,5 +13,7 @@ String errorMessage(const Error& error, Language language);
 
 // The one line printed when there is no display to open windows on.
 const char* noDisplayLine(Language language);
+// The one line a program prints when the display cannot show colours (a palette screen).
+const char* fewColoursLine(Language language);
 
 }  // namespace forms::core

@@ -1,6 +1,7 @@
 // The base of every control: its place on a form, and the design values all kinds share.
 #pragma once
 
+#include <forms/property.h>
 #include <forms/values.h>
 
 #include <memory>
@@ -14,13 +15,14 @@ class Frame;
 namespace detail {
 class Loader;
 struct ControlPeer;
+struct Introspection;
 }  // namespace detail
 
 // Colours and font a control's design may leave to the run time's defaults.
 using OptionalColor = std::optional<Color>;
 using OptionalFont = std::optional<FontDesc>;
 
-class Control {
+class Control : public PropertyOwner {
   public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -36,6 +38,7 @@ class Control {
 
   private:
     friend class detail::Loader;
+    friend struct detail::Introspection;
     virtual void create(detail::Loader& loader) = 0;
 
     const char* name_;

@@ -38,9 +38,9 @@ class CommandButton : public Control {
 
   public:
     Property<CommandButton, String, &CommandButton::caption, &CommandButton::setCaption> Caption{
-        this};
+        this, "Caption"};
     Property<CommandButton, Truth, &CommandButton::enabled, &CommandButton::setEnabled> Enabled{
-        this};
+        this, "Enabled"};
     Event Click;
 
   private:
@@ -86,20 +86,25 @@ class TextBox : public Control {
     // The box's font, as an object whose style flags are the same as FontBold and the rest.
     class FontObject {
       public:
-        explicit FontObject(TextBox* box) : Bold(box), Italic(box), Underline(box) {}
+        explicit FontObject(TextBox* box)
+            : Bold(box, "Font.Bold"),
+              Italic(box, "Font.Italic"),
+              Underline(box, "Font.Underline") {}
         Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> Bold;
         Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> Italic;
         Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> Underline;
     };
 
-    Property<TextBox, String, &TextBox::text, &TextBox::setText> Text{this};
-    Property<TextBox, Color, &TextBox::foreColor, &TextBox::setForeColor> ForeColor{this};
-    Property<TextBox, Truth, &TextBox::enabled, &TextBox::setEnabled> Enabled{this};
-    Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> FontBold{this};
-    Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> FontItalic{this};
+    Property<TextBox, String, &TextBox::text, &TextBox::setText> Text{this, "Text"};
+    Property<TextBox, Color, &TextBox::foreColor, &TextBox::setForeColor> ForeColor{this,
+                                                                                    "ForeColor"};
+    Property<TextBox, Truth, &TextBox::enabled, &TextBox::setEnabled> Enabled{this, "Enabled"};
+    Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> FontBold{this, "FontBold"};
+    Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> FontItalic{
+        this, "FontItalic"};
     Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> FontUnderline{
-        this};
-    Property<TextBox, float, &TextBox::fontSize, &TextBox::setFontSize> FontSize{this};
+        this, "FontUnderline"};
+    Property<TextBox, float, &TextBox::fontSize, &TextBox::setFontSize> FontSize{this, "FontSize"};
     FontObject Font{this};
 
   private:
@@ -137,8 +142,8 @@ class Label : public Control {
     void setForeColor(Color value);
 
   public:
-    Property<Label, String, &Label::caption, &Label::setCaption> Caption{this};
-    Property<Label, Color, &Label::foreColor, &Label::setForeColor> ForeColor{this};
+    Property<Label, String, &Label::caption, &Label::setCaption> Caption{this, "Caption"};
+    Property<Label, Color, &Label::foreColor, &Label::setForeColor> ForeColor{this, "ForeColor"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -189,7 +194,7 @@ class CheckBox : public Control {
     void setValue(std::int16_t value);
 
   public:
-    Property<CheckBox, std::int16_t, &CheckBox::value, &CheckBox::setValue> Value{this};
+    Property<CheckBox, std::int16_t, &CheckBox::value, &CheckBox::setValue> Value{this, "Value"};
     Event Click;
 
   private:
@@ -221,7 +226,8 @@ class OptionButton : public Control {
     void setValue(Truth value);
 
   public:
-    Property<OptionButton, Truth, &OptionButton::value, &OptionButton::setValue> Value{this};
+    Property<OptionButton, Truth, &OptionButton::value, &OptionButton::setValue> Value{this,
+                                                                                       "Value"};
     Event Click;
 
   private:
@@ -260,7 +266,7 @@ class ComboBox : public Control {
     void setText(String value);
 
   public:
-    Property<ComboBox, String, &ComboBox::text, &ComboBox::setText> Text{this};
+    Property<ComboBox, String, &ComboBox::text, &ComboBox::setText> Text{this, "Text"};
 
   private:
     void create(detail::Loader& loader) override;

@@ -31,6 +31,8 @@ class Dispatch {
     virtual void put(DispId id, const Variant& value) = 0;
     // Calls a method.
     virtual Variant call(DispId id, std::span<const Variant> arguments) = 0;
+    // The member's name, as a tool shows it; empty for an identifier the object lacks.
+    virtual String memberName(DispId id) const = 0;
 };
 
 // A control that holds an object of a registered class (e.g. "CommonDialog"). The object is

@@ -16,13 +16,14 @@ namespace detail {
 class Loader;
 class ProgramState;
 struct FormPeer;
+struct Introspection;
 }  // namespace detail
 
 // Where a form's window opens. The one place the run time offers is the system's: the window
 // opens where the system places new windows.
 enum StartUpPosition : std::int16_t { SystemPlaces = 3 };
 
-class Form {
+class Form : public PropertyOwner {
   public:
     struct Design {
         const char* name = "";
@@ -50,7 +51,7 @@ class Form {
     void setCaption(String value);
 
   public:
-    Property<Form, String, &Form::caption, &Form::setCaption> Caption{this};
+    Property<Form, String, &Form::caption, &Form::setCaption> Caption{this, "Caption"};
     // Raised once per loading, before the form is first shown.
     Event Load;
 
@@ -59,6 +60,7 @@ class Form {
     friend class Menu;
     friend class detail::Loader;
     friend class detail::ProgramState;
+    friend struct detail::Introspection;
     void add(Control* control);
     void add(Menu* menu);
     void load();

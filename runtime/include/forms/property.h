@@ -1,32 +1,95 @@
 // Property members that read and write like fields: `Text1.Text = u"Ciao " + Text2.Text;`.
 #pragma once
 
+#include <forms/observer.h>
+#include <forms/value_text.h>
 #include <forms/values.h>
 
 #include <functional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace forms {
 
-// A read-write property of an owner, backed by the owner's getter and setter. It holds only the
-// owner's address, so a control's properties cost one pointer each.
 template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
-class Property {
-  public:
-    explicit Property(Owner* owner) : owner_(owner) {}
-    Property(const Property&) = delete;
+class Property;
 
-    T get() const { return (owner_->*Get)(); }
+// A property seen without its type, as a tool lists and edits it: by name, its value written
+// out, and a write of a value read from text.
+class PropertyBase {
+  public:
+    PropertyBase(const PropertyBase&) = delete;
+    PropertyBase& operator=(const PropertyBase&) = delete;
+
+    const char* name() const { return name_; }
+    // The current value as valueText writes it; the read is not observed.
+    virtual String text() const = 0;
+    // Whether `text` stands for a value of the property's type.
+    virtual bool accepts(const String& text) const = 0;
+    // Writes the value `text` stands for through the owner's setter, as a handler's write would;
+    // false, writing nothing, when `text` is no value of the property's type.
+    virtual bool writeText(const String& text) = 0;
+
+  protected:
+    explicit PropertyBase(const char* name) : name_(name) {}
+    ~PropertyBase() = default;
+
+  private:
+    const char* name_;
+};
+
+// What owns properties (controls and forms): their list, in the order they were declared.
+class PropertyOwner {
+  public:
+    const std::vector<PropertyBase*>& properties() const { return properties_; }
+
+  protected:
+    PropertyOwner() = default;
+    ~PropertyOwner() = default;
+
+  private:
+    template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
+    friend class Property;
+    std::vector<PropertyBase*> properties_;
+};
+
+// A read-write property of an owner, backed by the owner's getter and setter. Reads and writes
+// are told to the observer, if there is one.
+template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
+class Property final : public PropertyBase {
+  public:
+    Property(Owner* owner, const char* name) : PropertyBase(name), owner_(owner) {
+        static_cast<PropertyOwner*>(owner)->properties_.push_back(this);
+    }
+
+    T get() const {
+        T value = (owner_->*Get)();
+        if (detail::observer) [[unlikely]]
+            detail::observer->propertyRead(owner_->name(), name(), traceText(value));
+        return value;
+    }
     operator T() const { return get(); }
 
     Property& operator=(T value) {
-        (owner_->*Set)(std::move(value));
+        if (detail::observer) [[unlikely]]
+            observedWrite(std::move(value));
+        else
+            (owner_->*Set)(std::move(value));
         return *this;
     }
     // Assigning one property to another copies the value, never the binding.
     Property& operator=(const Property& other) { return *this = other.get(); }
+
+    String text() const override { return valueText((owner_->*Get)()); }
+    bool accepts(const String& text) const override { return parseValue<T>(text).has_value(); }
+    bool writeText(const String& text) override {
+        std::optional<T> value = parseValue<T>(text);
+        if (!value) return false;
+        *this = std::move(*value);
+        return true;
+    }
 
     // Comparing reads the property first; found through the property's type, so
     // `cboRegione.Text == u"PUGLIA"` works.
@@ -39,6 +102,13 @@ class Property {
     }
 
   private:
+    void observedWrite(T value) {
+        detail::observer->writeStarted(owner_->name(), name(), traceText((owner_->*Get)()),
+                                       traceText(value));
+        (owner_->*Set)(std::move(value));
+        if (detail::observer) detail::observer->writeEnded(traceText((owner_->*Get)()));
+    }
+
     Owner* owner_;
 };
 

@@ -36,6 +36,8 @@ class Variant {
     float toFloat() const;
 
     friend bool operator==(const Variant&, const Variant&) = default;
+    // The variant written out as the observer shows it (value_text.h).
+    friend String traceText(const Variant& value);
 
   private:
     // The alternatives are in the order of Type.

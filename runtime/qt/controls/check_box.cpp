@@ -1,8 +1,8 @@
 // CheckBox -> QCheckBox with its own next state.
 //   Value     -> 0 unchecked, 1 checked, 2 grayed (Qt's partially checked)
 //   Click     <- clicked, which Qt emits after the state changed: mouse, Space, access key
-//   The user's toggles go only between 0 and 1, also from a grayed box; writing Value raises
-//   no Click.
+//   Click     <- a write to Value that changes it, as after the user's change
+//   The user's toggles go only between 0 and 1, also from a grayed box.
 //   BackColor, ForeColor -> shared (control_widget.h), a toggle: Button, WindowText/ButtonText
 #include <forms/controls.h>
 #include <forms/error.h>
@@ -51,7 +51,8 @@ void CheckBox::create(detail::Loader& loader) {
     auto* box = detail::makeWidget<TwoStateCheckBox>(loader, *this, design_, detail::roles::toggle,
                                                      detail::toQString(design_.caption));
     box->setCheckState(toState(design_.value));
-    QObject::connect(box, &QCheckBox::clicked, box, [this] { detail::deliver(Click); });
+    QObject::connect(box, &QCheckBox::clicked, box,
+                     [this] { detail::deliver(peer().formName, name(), Click); });
 }
 
 std::int16_t CheckBox::value() const {
@@ -66,7 +67,11 @@ std::int16_t CheckBox::value() const {
 }
 
 void CheckBox::setValue(std::int16_t value) {
-    detail::widgetOf<QCheckBox>(peer())->setCheckState(toState(value));
+    const Qt::CheckState state = toState(value);
+    QCheckBox* box = detail::widgetOf<QCheckBox>(peer());
+    if (box->checkState() == state) return;
+    box->setCheckState(state);
+    detail::deliver(peer().formName, name(), Click);
 }
 
 }  // namespace forms

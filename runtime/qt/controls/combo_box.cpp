@@ -1,16 +1,21 @@
 // ComboBox (Style 0, drop-down combo) -> editable QComboBox.
 //   Text     -> the edit field's whole text, whether typed or picked from the list
 //   AddItem  -> appended, or at its place in the one alphabetical order where Sorted
+//   Length   -> limited only by memory (the edit field's default limit is lifted)
+//   AddItem: each call told to the observer as it starts
 //   Typing never adds items and nothing completes what the user types: the text stays exactly
 //   as typed, case and blanks included.
 //   BackColor, ForeColor -> shared (control_widget.h), a field: Base and Text
 #include <forms/controls.h>
+#include <forms/observer.h>
+#include <forms/value_text.h>
 
 #include "controls/control_widget.h"
 #include "controls/item_order.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <limits>
 
 namespace forms {
 
@@ -26,6 +31,9 @@ ComboBox::ComboBox(Form& form, Design design)
 void ComboBox::create(detail::Loader& loader) {
     auto* combo = detail::makeWidget<QComboBox>(loader, *this, design_, detail::roles::field);
     combo->setEditable(true);
+    // The edit field holds any length, as a text box does: Qt's default limit would cut a pasted
+    // text, even between the two halves of a character.
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->setDuplicatesEnabled(true);
@@ -33,6 +41,10 @@ void ComboBox::create(detail::Loader& loader) {
 }
 
 void ComboBox::AddItem(const String& item) {
+    if (detail::observer) [[unlikely]] {
+        const String argument = traceText(item);
+        detail::observeCall(name(), "AddItem", {&argument, 1});
+    }
     QComboBox* combo = comboOf(peer());
     const QString editText = combo->currentText();
     const int at = detail::addPosition(*combo->model(), design_.sorted, item);

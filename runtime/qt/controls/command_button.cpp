@@ -126,7 +126,8 @@ void CommandButton::create(detail::Loader& loader) {
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
     if (design_.style == GraphicalButton && design_.backColor)
         button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
-    QObject::connect(button, &QPushButton::clicked, button, [this] { detail::deliver(Click); });
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [this] { detail::deliver(peer().formName, name(), Click); });
 }
 
 String CommandButton::caption() const {

@@ -2,10 +2,13 @@
 //   AddItem         -> appended, or at its place in the one alphabetical order where Sorted
 //                      (Qt's own sorting follows the user's locale, so it is not used)
 //   Clear           -> removes every item
+//   AddItem, Clear: each call told to the observer as it starts
 //   IntegralHeight  -> the box shrinks to show whole rows only
 //   BackColor, ForeColor -> shared (control_widget.h), a field: Base and Text
 //   frame           -> on whole device pixels at fractional scales
 #include <forms/controls.h>
+#include <forms/observer.h>
+#include <forms/value_text.h>
 
 #include "controls/control_widget.h"
 #include "controls/device_pixel_frame.h"
@@ -46,11 +49,18 @@ void ListBox::create(detail::Loader& loader) {
 }
 
 void ListBox::AddItem(const String& item) {
+    if (detail::observer) [[unlikely]] {
+        const String argument = traceText(item);
+        detail::observeCall(name(), "AddItem", {&argument, 1});
+    }
     QListWidget* list = listOf(peer());
     const int at = detail::addPosition(*list->model(), design_.sorted, item);
     list->insertItem(at, detail::toQString(item));
 }
 
-void ListBox::Clear() { listOf(peer())->clear(); }
+void ListBox::Clear() {
+    detail::observeCall(name(), "Clear");
+    listOf(peer())->clear();
+}
 
 }  // namespace forms

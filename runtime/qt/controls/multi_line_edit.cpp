@@ -1,16 +1,29 @@
 // The multi-line box behind a MultiLine TextBox: a QPlainTextEdit that wraps at its width, reads
-// back exactly what was typed and lays out only the new part of a growing text.
+// back exactly what was typed, writes only the new part of a growing text and lays out only
+// what it shows (wrap_layout.h).
 #include "controls/multi_line_edit.h"
 
+#include "controls/wrap_layout.h"
 #include "convert.h"
+#include "form/program_state.h"
 
+#include <forms/error.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace forms::detail {
 
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    auto* doc = new QTextDocument(this);
+    layout_ = new WrapLayout(doc, viewport());
+    doc->setDocumentLayout(layout_);
+    setDocument(doc);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -18,6 +31,22 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!writing_) cacheValid_ = false;
+    });
+    // The paragraph is laid out only some pages below the caret and the view: more as they
+    // go down.
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (layout_->reach(textCursor().position())) ensureCursorVisible();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int line) { layout_->reachLine(line); });
+    // Out of memory in a layout: the box shows nothing more, and the program ends with the
+    // standard error message, at once inside a write and from the event loop otherwise.
+    connect(layout_, &WrapLayout::outOfMemory, this, [this] {
+        setUpdatesEnabled(false);
+        if (!writing_)
+            QTimer::singleShot(0, this, [] {
+                ProgramState::current().guard([] { throw Error(errors::OutOfMemory); });
+            });
     });
 }
 
@@ -61,13 +90,28 @@ void MultiLineEdit::setText(String value) {
     } else {
         setPlainText(toQString(value));
     }
-    // Each paragraph keeps its shaped glyphs between layouts: a long greeting is then neither
-    // shaped again to be painted nor given fresh buffers (and their page faults) at every press.
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
-        block.layout()->setCacheEnabled(true);
     writing_ = false;
     cache_ = std::move(value);
     cacheValid_ = true;
+    if (!layout_->takeLaidOut()) throw Error(errors::OutOfMemory);
+}
+
+void MultiLineEdit::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    // A paragraph keeps the shaping of its whole text from its layout to its painting
+    // (wrap_layout.h), and Qt keeps it again to place the caret. Once painted it is let go: drawing
+    // the paragraph where nothing of it shows frees it, and a long greeting at rest costs its text
+    // only.
+    static QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);  // keeps its paint engine
+    QPainter painter(&pixel);
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (blockBoundingGeometry(block).translated(offset).top() > viewport()->height()) break;
+        QTextLayout* layout = block.layout();
+        if (layout->lineCount() == 0) continue;
+        layout->setCacheEnabled(false);
+        layout->draw(&painter, QPointF(0, 2), {}, QRectF(0, 0, 1, 1));
+    }
 }
 
 QFont MultiLineEdit::withShaping(QFont font, bool shaped) {

@@ -7,6 +7,8 @@
 
 namespace forms::detail {
 
+class WrapLayout;
+
 // The multi-line box keeps the text it was last given, so reading it back costs nothing until
 // the user types, and writing a text that only adds a prefix inserts just that prefix.
 class MultiLineEdit : public QPlainTextEdit {
@@ -24,8 +26,13 @@ class MultiLineEdit : public QPlainTextEdit {
     static QFont withShaping(QFont font, bool shaped);
     bool shapesText() const { return shapesText_; }
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     const String& cachedText() const;
+
+    WrapLayout* layout_;  // owned by the box's document
 
     mutable String cache_;
     mutable bool cacheValid_ = true;

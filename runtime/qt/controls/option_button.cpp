@@ -39,7 +39,7 @@ void OptionButton::create(detail::Loader& loader) {
                                                     detail::toQString(design_.caption));
     option->setChecked(design_.value);
     QObject::connect(option, &QRadioButton::toggled, option, [this, option](bool on) {
-        if (on && !option->writing) detail::deliver(Click);
+        if (on && !option->writing) detail::deliver(peer().formName, name(), Click);
     });
 }
 

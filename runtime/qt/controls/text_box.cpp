@@ -4,9 +4,9 @@
 //   BackColor, ForeColor, Enabled -> shared (control_widget.h), a field: Base and Text
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> the box's own
 //               font copy, all text
-//   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; the
-//                  paragraphs keep their glyphs between layouts; the frame on whole device
-//                  pixels at fractional scales
+//   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; laid out
+//                  in time linear in the text and only as far as the box shows (wrap_layout.h);
+//                  the frame on whole device pixels at fractional scales
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
 #include <forms/controls.h>
 #include <forms/error.h>

@@ -1,5 +1,6 @@
 // The run time's error message: a modal box over the active window, titled with the program's
-// name, in the program's message language; closing it ends the program with status 1.
+// name, in the program's message language; closing it ends the program with status 1. The
+// observer is told the message first.
 #include <forms/error.h>
 
 #include "convert.h"
@@ -13,9 +14,10 @@ namespace forms::detail {
 
 void ProgramState::report(const Error& error) {
     if (ended_) return;
-    QMessageBox box(QMessageBox::Critical, toQString(info_.title),
-                    toQString(core::errorMessage(error, info_.language)), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    const String message = core::errorMessage(error, info_.language);
+    if (observer) observer->errorRaised(message);
+    QMessageBox box(QMessageBox::Critical, toQString(info_.title), toQString(message),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("runtimeError"));
     box.exec();
     end(1);

@@ -1,7 +1,8 @@
 // One handler at a time, each to its end: a handler runs to its last line, to End, or to an
 // error, which the run time's error message reports before the program ends. Nothing runs once
-// the program has ended.
+// the program has ended. Each event delivered is told to the observer.
 #include "form/event_delivery.h"
+#include "form/observed_event.h"
 
 #include <forms/error.h>
 
@@ -13,6 +14,15 @@ namespace forms::detail {
 
 void ProgramState::guard(const std::function<void()>& action) {
     if (ended_) return;
+    if (inHandler_) {
+        action();
+        return;
+    }
+    inHandler_ = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{inHandler_};
     try {
         action();
     } catch (const EndOfProgram&) {
@@ -26,7 +36,9 @@ void ProgramState::guard(const std::function<void()>& action) {
     }
 }
 
-void ProgramState::deliver(const Event& event) {
+void ProgramState::deliver(const EventInfo& info, const Event& event) {
+    if (ended_) return;
+    const ObservedEvent observed(info);
     if (event) guard([&] { event(); });
 }
 

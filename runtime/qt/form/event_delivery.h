@@ -7,7 +7,11 @@
 
 namespace forms::detail {
 
-// Delivers an event of a loaded control or menu entry to its handler, one handler at a time.
-inline void deliver(const Event& event) { ProgramState::current().deliver(event); }
+// Delivers the event `name` of the control or menu entry `control` on the form `form` to its
+// handler, one handler at a time.
+inline void deliver(const char* form, const char* control, const Event& event,
+                    const char* name = "Click") {
+    ProgramState::current().deliver({form, control, name, static_cast<bool>(event)}, event);
+}
 
 }  // namespace forms::detail

@@ -9,14 +9,18 @@
 //   End       -> every window closes at once; no handler runs after it, not even the rest of
 //                the one that called End
 //   the last window closed ends the program with status 0
+//   the observer is told of Load (as an event, once the design values are kept for it), Show,
+//   Unload and End
 #include <forms/form.h>
 #include <forms/menu.h>
 #include <forms/program.h>
 
 #include "form/form_window.h"
 #include "form/loader.h"
+#include "form/observed_event.h"
 #include "form/peer.h"
 #include "form/program_state.h"
+#include "introspection/introspection.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -46,10 +50,14 @@ void Form::load() {
     loader.describeToAssistiveTechnology();
     peer_->window->fitClientArea();
     peer_->window->onClose = [this] { detail::ProgramState::current().unload(*this); };
+    if (detail::observer) [[unlikely]]
+        detail::keepDesignTexts(*this, *peer_);
+    const detail::ObservedEvent observed({name(), name(), "Load", static_cast<bool>(Load)});
     if (Load) Load();
 }
 
 void Form::Show() {
+    if (detail::observer) detail::observer->lifecycle(LifecycleStep::Show, name());
     detail::FormWindow* window = peer_->window;
     if (window->isVisible()) {
         window->raise();
@@ -104,6 +112,7 @@ void ProgramState::unload(Form& form) {
     const auto it = std::find_if(loaded_.begin(), loaded_.end(),
                                  [&](const Loaded& l) { return l.form.get() == &form; });
     if (it == loaded_.end()) return;
+    if (observer) observer->lifecycle(LifecycleStep::Unload, form.name());
     if (form.peer_->window) form.peer_->window->hide();
     unloaded_.push_back(std::move(it->form));
     loaded_.erase(it);
@@ -113,6 +122,7 @@ void ProgramState::unload(Form& form) {
 
 void ProgramState::end(int code) {
     if (ended_) return;
+    if (observer) observer->lifecycle(LifecycleStep::End, "");
     ended_ = true;
     exitCode_ = code;
     for (Loaded& l : loaded_) {

@@ -46,9 +46,16 @@ ControlPeer& Loader::attach(Control& control, QWidget* widget, Twips left, Twips
     control.peer_ = std::make_unique<ControlPeer>();
     ControlPeer& p = *control.peer_;
     p.widget = widget;
+    p.formName = form_.name();
     widget->setObjectName(QString::fromLatin1(control.name()));
     widget->setGeometry(toQRect(left, top, width, height));
     return p;
+}
+
+void Loader::attachObject(Control& control, const String& kind) {
+    control.peer_ = std::make_unique<ControlPeer>();
+    control.peer_->formName = form_.name();
+    control.peer_->design.kind = kind;
 }
 
 MenuPeer& Loader::menuPeer(Menu& menu) {
@@ -74,7 +81,8 @@ void Loader::buildMenus(const std::vector<Menu*>& menus) {
             p.action = p.menu->menuAction();
         } else {
             p.action = new QAction(caption, owner);
-            QObject::connect(p.action, &QAction::triggered, p.action, [m] { deliver(m->Click); });
+            QObject::connect(p.action, &QAction::triggered, p.action,
+                             [form = form_.name(), m] { deliver(form, m->name(), m->Click); });
         }
         p.action->setObjectName(QString::fromLatin1(d.name));
         p.action->setVisible(d.visible);

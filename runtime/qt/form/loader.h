@@ -3,15 +3,54 @@
 #pragma once
 
 #include <forms/control.h>
+#include <forms/controls.h>
 #include <forms/form.h>
 #include <forms/menu.h>
 
 #include "convert.h"
+#include "core/units.h"
 #include "form/peer.h"
 
 #include <vector>
 
 namespace forms::detail {
+
+template <class D>
+inline constexpr const char16_t* kindName = u"";
+template <>
+inline constexpr const char16_t* kindName<CommandButton::Design> = u"CommandButton";
+template <>
+inline constexpr const char16_t* kindName<TextBox::Design> = u"TextBox";
+template <>
+inline constexpr const char16_t* kindName<Label::Design> = u"Label";
+template <>
+inline constexpr const char16_t* kindName<Frame::Design> = u"Frame";
+template <>
+inline constexpr const char16_t* kindName<CheckBox::Design> = u"CheckBox";
+template <>
+inline constexpr const char16_t* kindName<OptionButton::Design> = u"OptionButton";
+template <>
+inline constexpr const char16_t* kindName<ComboBox::Design> = u"ComboBox";
+template <>
+inline constexpr const char16_t* kindName<ListBox::Design> = u"ListBox";
+template <>
+inline constexpr const char16_t* kindName<Image::Design> = u"Image";
+
+// The design values a tool shows for a control built from `d`.
+template <class D>
+void describe(introspection::DesignValues& v, const D& d) {
+    v.kind = kindName<D>;
+    v.placed = true;
+    v.left = d.left, v.top = d.top, v.width = d.width, v.height = d.height;
+    const core::PixelRect px = core::pixelRect(d.left, d.top, d.width, d.height);
+    v.pixelLeft = px.x, v.pixelTop = px.y, v.pixelWidth = px.width, v.pixelHeight = px.height;
+    v.coloured = requires { d.backColor; };
+    if constexpr (requires { d.backColor; }) v.backColor = d.backColor;
+    if constexpr (requires { d.foreColor; }) v.foreColor = d.foreColor;
+    if constexpr (requires { d.tabIndex; }) v.tabIndex = d.tabIndex;
+    if constexpr (requires { d.enabled; }) v.enabled = d.enabled;
+    v.visible = d.visible;
+}
 
 class Loader {
   public:
@@ -29,7 +68,9 @@ class Loader {
     template <class D>
     ControlPeer& place(Control& control, QWidget* widget, const D& d) {
         ControlPeer& p = attach(control, widget, d.left, d.top, d.width, d.height);
+        describe(p.design, d);
         if constexpr (requires { d.font; }) p.font = d.font.value_or(formFont_);
+        if constexpr (requires { d.font; }) p.design.font = p.font;
         if constexpr (requires { d.tabIndex; }) p.tabIndex = d.tabIndex;
         if constexpr (requires { d.enabled; }) widget->setEnabled(d.enabled);
         if constexpr (requires { d.font; }) widget->setFont(toFont(p.font));
@@ -37,6 +78,9 @@ class Loader {
         if (!d.visible) widget->hide();
         return p;
     }
+
+    // Gives a control without a widget (an object control) its peer, describing it as `kind`.
+    void attachObject(Control& control, const String& kind);
 
     // Builds the menu bar from the form's entries, in their order.
     void buildMenus(const std::vector<Menu*>& menus);

@@ -2,6 +2,7 @@
 // Qt does not hold exactly as the programs wrote them.
 #pragma once
 
+#include <forms/introspection.h>
 #include <forms/values.h>
 
 #include "palette.h"
@@ -26,9 +27,12 @@ class FormWindow;
 
 struct ControlPeer {
     QPointer<QWidget> widget;
+    const char* formName = "";
     FontDesc font;  // the control's own copy, taken from its design or its form at load
     int tabIndex = 0;
-    ColorRoles colors;  // where the kind draws its BackColor and ForeColor
+    introspection::DesignValues design;
+    std::vector<String> designTexts;  // its properties' values at load, kept while observed
+    ColorRoles colors;                // where the kind draws its BackColor and ForeColor
 };
 
 struct MenuPeer {
@@ -42,6 +46,7 @@ struct FormPeer {
     std::vector<Menu*> menus;            // likewise
     std::vector<ControlPeer*> tabOrder;  // the controls that have a tab index, by tab index
     bool shownOnce = false;
+    std::vector<String> designTexts;  // the form's properties at load, kept while observed
 };
 
 // The widget of a loaded control, as its own kind.

@@ -31,6 +31,12 @@ ProgramState& ProgramState::current() {
     return *currentState;
 }
 
+std::vector<Form*> ProgramState::forms() const {
+    std::vector<Form*> all;
+    for (const Loaded& l : loaded_) all.push_back(l.form.get());
+    return all;
+}
+
 int ProgramState::exec() {
     if (ended_) return exitCode_;
     running_ = true;

@@ -4,6 +4,7 @@
 // (the run time's error message) and program_state.cpp (one program at a time, the event loop).
 #pragma once
 
+#include <forms/observer.h>
 #include <forms/program.h>
 #include <forms/property.h>
 
@@ -28,6 +29,9 @@ class ProgramState {
     bool ended() const { return ended_; }
     int exitCode() const { return exitCode_; }
 
+    // The loaded forms, oldest first.
+    std::vector<Form*> forms() const;
+
     Form& instance(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
     // Closes `form` now and destroys it once the handler that asked for it has returned.
     void unload(Form& form);
@@ -35,10 +39,13 @@ class ProgramState {
     void end(int code);
 
     // Runs `action` as one handler: to its end, or to End, or to an error that is reported by
-    // the standard error message and ends the program.
+    // the standard error message and ends the program. An event raised while a handler runs
+    // (by a write of that handler) runs inside it, under its guard, so that End and errors
+    // leave the outer handler too.
     void guard(const std::function<void()>& action);
-    // Runs the handler bound to `event`, if any, as one handler.
-    void deliver(const Event& event);
+    // Runs the handler bound to `event`, if any, as one handler; the observer is told of the
+    // event, handled or not.
+    void deliver(const EventInfo& info, const Event& event);
 
     // Runs the application's event loop until the program ends.
     int exec();
@@ -56,7 +63,8 @@ class ProgramState {
     ProgramInfo info_;
     bool ended_ = false;
     int exitCode_ = 0;
-    bool running_ = false;  // inside exec(): ending must also stop the event loop
+    bool running_ = false;    // inside exec(): ending must also stop the event loop
+    bool inHandler_ = false;  // a handler is running
     std::vector<Loaded> loaded_;
     std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
     QObject context_;                              // owns the queued destruction of closed forms

@@ -75,6 +75,29 @@ class CommonDialog final : public Dispatch {
         }
     }
 
+    String memberName(DispId member) const override {
+        switch (member) {
+            case id::Color:
+                return u"Color";
+            case id::Flags:
+                return u"Flags";
+            case id::FontBold:
+                return u"FontBold";
+            case id::FontItalic:
+                return u"FontItalic";
+            case id::FontUnderline:
+                return u"FontUnderline";
+            case id::FontSize:
+                return u"FontSize";
+            case id::ShowColor:
+                return u"ShowColor";
+            case id::ShowFont:
+                return u"ShowFont";
+            default:
+                return {};
+        }
+    }
+
     Variant call(DispId member, std::span<const Variant> arguments) override {
         if (member != id::ShowColor && member != id::ShowFont) throw Error(errors::MemberNotFound);
         if (!arguments.empty()) throw Error(errors::WrongArgumentCount);

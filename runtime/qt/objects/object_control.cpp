@@ -1,13 +1,17 @@
 // ObjectControl -> an object made by class name when the form loads; no widget.
-//   get, put, call -> the object's dispatch interface, unchanged
+//   get, put, call -> the object's dispatch interface, unchanged; each told to the observer
+//                     once it has returned, with the member's name, arguments and result
 //   saved state    -> handed to the object's factory, which reads it in its own format
 //   class unknown  -> CannotCreateObject, so the form does not load
 #include <forms/dispatch.h>
+#include <forms/observer.h>
+#include <forms/value_text.h>
 
 #include "form/loader.h"
 #include "objects/object_registry.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace forms {
 
@@ -19,6 +23,7 @@ ObjectControl::~ObjectControl() = default;
 void ObjectControl::create(detail::Loader& loader) {
     object_ = detail::createObject(design_.className, loader.parentFor(nullptr)->window(),
                                    design_.savedState);
+    loader.attachObject(*this, design_.className);
 }
 
 Dispatch& ObjectControl::object() const {
@@ -26,12 +31,33 @@ Dispatch& ObjectControl::object() const {
     return *object_;
 }
 
-Variant ObjectControl::get(DispId id) const { return object().get(id); }
+Variant ObjectControl::get(DispId id) const {
+    Variant value = object().get(id);
+    if (detail::observer) [[unlikely]]
+        detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Get,
+                                     {}, traceText(value));
+    return value;
+}
 
-void ObjectControl::put(DispId id, const Variant& value) { object().put(id, value); }
+void ObjectControl::put(DispId id, const Variant& value) {
+    object().put(id, value);
+    if (detail::observer) [[unlikely]] {
+        const String argument = traceText(value);
+        detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Put,
+                                     {&argument, 1}, u"");
+    }
+}
 
 Variant ObjectControl::call(DispId id, std::initializer_list<Variant> arguments) {
-    return object().call(id, std::span<const Variant>(arguments.begin(), arguments.size()));
+    Variant result =
+        object().call(id, std::span<const Variant>(arguments.begin(), arguments.size()));
+    if (detail::observer) [[unlikely]] {
+        std::vector<String> texts;
+        for (const Variant& a : arguments) texts.push_back(traceText(a));
+        detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Call,
+                                     texts, traceText(result));
+    }
+    return result;
 }
 
 }  // namespace forms

@@ -4,16 +4,25 @@
 #include "core/messages.h"
 #include "form/program_state.h"
 #include "start/program_icon.h"
+#include "start/screen_visual.h"
 #include "start/startup_messages.h"
 #include "start/translations.h"
 
 #include <QApplication>
+#include <QStyleHints>
+#include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace forms {
 
 Program::Program(ProgramInfo info)
-    : state_(std::make_unique<detail::ProgramState>(std::move(info))) {}
+    : state_(std::make_unique<detail::ProgramState>(std::move(info))) {
+    // The caret does not blink. A blink repaints its box, and Qt lays out and shapes the whole
+    // text of a box to paint any of it: with a long text an idle program would stay busy.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
 
 Program::~Program() = default;
 
@@ -29,11 +38,24 @@ int Program::exec() { return state_->exec(); }
 
 int detail::run(int& argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Program&)>& start) {
+    const ScreenVisual visual = screenVisual();
+    if (!visual.paintable) {
+        std::fprintf(stderr, "%s\n", core::fewColoursLine(info.language));
+        return 1;
+    }
+    // Qt's windows take the visual named by its -visual argument, after the program's name.
+    static char visualOption[] = "-visual";
+    std::string visualId = visual.id ? std::to_string(*visual.id) : std::string();
+    std::vector<char*> args(argv, argv + argc);
+    if (visual.id) args.insert(args.begin() + 1, {visualOption, visualId.data()});
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+
     std::optional<QApplication> app;
     {
         // Without a display, this prints the one line of the program's language and exits.
         StartupMessages messages(core::noDisplayLine(info.language));
-        app.emplace(argc, argv);
+        app.emplace(count, args.data());
     }
     if (*info.desktopFileName)
         QGuiApplication::setDesktopFileName(QString::fromLatin1(info.desktopFileName));

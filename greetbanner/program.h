@@ -1,0 +1,12 @@
+// greetbanner as the run time starts it: its start form and what the program tells the run time.
+#pragma once
+
+#include "form1.h"
+
+namespace greetbanner {
+
+using StartForm = Form1;
+inline const forms::ProgramInfo programInfo{.title = u"greetbanner",
+                                            .desktopFileName = "it.greet.greetbanner"};
+
+}  // namespace greetbanner

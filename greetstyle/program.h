@@ -1,0 +1,12 @@
+// greetstyle as the run time starts it: its start form and what the program tells the run time.
+#pragma once
+
+#include "form1.h"
+
+namespace greetstyle {
+
+using StartForm = Form1;
+inline const forms::ProgramInfo programInfo{.title = u"greetstyle",
+                                            .desktopFileName = "it.greet.greetstyle"};
+
+}  // namespace greetstyle

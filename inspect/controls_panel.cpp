@@ -1,0 +1,299 @@
+// The Controls page, on the run time's introspection API.
+#include "controls_panel.h"
+
+#include <forms/introspection.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// What a line of the tree stands for: the form and control, and their names, which find the
+// same control again once the tree is listed anew.
+constexpr int formRole = Qt::UserRole;
+constexpr int controlRole = Qt::UserRole + 1;
+constexpr int formNameRole = Qt::UserRole + 2;
+constexpr int controlNameRole = Qt::UserRole + 3;
+
+QString q(const forms::String& s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+forms::String s(const QString& text) {
+    return forms::String(reinterpret_cast<const char16_t*>(text.utf16()),
+                         static_cast<std::size_t>(text.size()));
+}
+
+QString colourText(const forms::OptionalColor& c) {
+    return c ? q(forms::valueText(*c)) : ControlsPanel::tr("default");
+}
+
+// The colour 0x00BBGGRR as a small square.
+QIcon swatch(forms::Color c) {
+    QPixmap square(14, 14);
+    square.fill(QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                       static_cast<int>((c >> 16) & 0xFF)));
+    return QIcon(square);
+}
+
+QString fontText(const forms::FontDesc& f) {
+    QStringList parts{q(f.face), ControlsPanel::tr("%1 pt").arg(q(forms::valueText(f.size)))};
+    if (f.bold) parts << ControlsPanel::tr("bold");
+    if (f.italic) parts << ControlsPanel::tr("italic");
+    if (f.underline) parts << ControlsPanel::tr("underline");
+    if (f.strikeout) parts << ControlsPanel::tr("strikeout");
+    return parts.join(QStringLiteral(", "));
+}
+
+QString truthText(bool b) { return q(forms::valueText(forms::truthOf(b))); }
+
+QTableWidget* table(const QString& name, const QStringList& headers) {
+    auto* t = new QTableWidget(0, 2);
+    t->setObjectName(name);
+    t->setHorizontalHeaderLabels(headers);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setTabKeyNavigation(false);  // Tab leaves the table, as everywhere else
+    return t;
+}
+
+void setRow(QTableWidget* t, int row, const QString& name, const QString& value,
+            const QIcon& icon = {}) {
+    auto* n = new QTableWidgetItem(name);
+    n->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    auto* v = new QTableWidgetItem(icon, value);
+    v->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    t->setItem(row, 0, n);
+    t->setItem(row, 1, v);
+}
+
+}  // namespace
+
+ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
+    tree_ = new QTreeWidget;
+    tree_->setObjectName(QStringLiteral("controlTree"));
+    tree_->setHeaderLabels({tr("Name"), tr("Kind")});
+    tree_->setAccessibleName(tr("Windows and controls"));
+    design_ = table(QStringLiteral("designValues"), {tr("Design value"), tr("Value")});
+    design_->setAccessibleName(tr("Design values"));
+    design_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    values_ = table(QStringLiteral("currentValues"), {tr("Property"), tr("Current value")});
+    values_->setAccessibleName(tr("Current values"));
+    values_->setAccessibleDescription(tr("Press F2 on a value to change it"));
+    values_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
+    backToDesign_ = new QPushButton(tr("&Back to design"));
+    backToDesign_->setObjectName(QStringLiteral("backToDesign"));
+    backToDesign_->setEnabled(false);
+
+    auto* treeLabel = new QLabel(tr("&Windows and controls:"));
+    treeLabel->setBuddy(tree_);
+    auto* designLabel = new QLabel(tr("&Design values:"));
+    designLabel->setBuddy(design_);
+    auto* valuesLabel = new QLabel(tr("Current &values (F2 changes one):"));
+    valuesLabel->setBuddy(values_);
+
+    auto* left = new QWidget;
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(treeLabel);
+    leftLayout->addWidget(tree_);
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(designLabel);
+    rightLayout->addWidget(design_, 3);
+    rightLayout->addWidget(valuesLabel);
+    rightLayout->addWidget(values_, 2);
+    rightLayout->addWidget(backToDesign_, 0, Qt::AlignLeft);
+    auto* splitter = new QSplitter;
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    // What the user types raises no event, so the values are also read again a few times a
+    // second while the page is shown.
+    refresh_ = new QTimer(this);
+    refresh_->setInterval(250);
+    connect(refresh_, &QTimer::timeout, this, &ControlsPanel::refreshValues);
+
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { showSelection(); });
+    connect(values_, &QTableWidget::itemChanged, this, &ControlsPanel::edited);
+    connect(backToDesign_, &QPushButton::clicked, this, [this] {
+        const Selection sel = selection();
+        if (sel.form) forms::introspection::backToDesign(*sel.form, sel.control);
+        refreshValues();
+    });
+}
+
+ControlsPanel::~ControlsPanel() { forms::introspection::outline(nullptr); }
+
+void ControlsPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refresh_->start();
+}
+
+void ControlsPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    refresh_->stop();
+}
+
+ControlsPanel::Selection ControlsPanel::selection() const {
+    const QTreeWidgetItem* item = tree_->currentItem();
+    if (!item) return {};
+    auto* form = reinterpret_cast<forms::Form*>(item->data(0, formRole).value<quintptr>());
+    auto* control = reinterpret_cast<forms::Control*>(item->data(0, controlRole).value<quintptr>());
+    // The tree is listed anew whenever a form closes, so an item names an open form; this
+    // check keeps a stale item harmless all the same.
+    const std::vector<forms::Form*> open = forms::introspection::openForms();
+    if (std::find(open.begin(), open.end(), form) == open.end()) return {};
+    return {form, control};
+}
+
+void ControlsPanel::reloadForms() {
+    const QTreeWidgetItem* current = tree_->currentItem();
+    const QString form = current ? current->data(0, formNameRole).toString() : QString();
+    const QString control = current ? current->data(0, controlNameRole).toString() : QString();
+    const QSignalBlocker blocker(tree_);
+    tree_->clear();
+    for (forms::Form* f : forms::introspection::openForms()) {
+        auto* formItem = new QTreeWidgetItem(tree_, {QString::fromLatin1(f->name()), tr("Form")});
+        formItem->setData(0, formRole, reinterpret_cast<quintptr>(f));
+        formItem->setData(0, controlRole, quintptr{0});
+        formItem->setData(0, formNameRole, QString::fromLatin1(f->name()));
+        for (forms::Control* c : forms::introspection::controlsOf(*f)) {
+            auto* item = new QTreeWidgetItem(
+                formItem,
+                {QString::fromLatin1(c->name()), q(forms::introspection::designOf(*c).kind)});
+            item->setData(0, formRole, reinterpret_cast<quintptr>(f));
+            item->setData(0, controlRole, reinterpret_cast<quintptr>(c));
+            item->setData(0, formNameRole, QString::fromLatin1(f->name()));
+            item->setData(0, controlNameRole, QString::fromLatin1(c->name()));
+        }
+        formItem->setExpanded(true);
+    }
+    tree_->resizeColumnToContents(0);
+    if (!select(form, control)) showSelection();
+}
+
+bool ControlsPanel::select(const QString& form, const QString& control) {
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+        if ((*it)->data(0, formNameRole).toString() == form &&
+            (*it)->data(0, controlNameRole).toString() == control) {
+            tree_->setCurrentItem(*it);
+            showSelection();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ControlsPanel::showSelection() {
+    const Selection sel = selection();
+    forms::introspection::outline(sel.control);
+    backToDesign_->setEnabled(sel.form != nullptr);
+    showDesign(sel);
+    refreshValues();
+}
+
+void ControlsPanel::showDesign(const Selection& sel) {
+    design_->setRowCount(0);
+    if (!sel.form) return;
+    if (!sel.control) {
+        design_->setRowCount(1);
+        setRow(design_, 0, tr("Kind"), tr("Form"));
+        return;
+    }
+    const forms::introspection::DesignValues& d = forms::introspection::designOf(*sel.control);
+    struct Row {
+        QString name, value;
+        QIcon icon;
+    };
+    std::vector<Row> rows{{tr("Kind"), q(d.kind), {}}};
+    if (d.placed) {
+        rows.push_back(
+            {tr("Left, top (twips)"), QStringLiteral("%1, %2").arg(d.left).arg(d.top), {}});
+        rows.push_back(
+            {tr("Width, height (twips)"), QStringLiteral("%1, %2").arg(d.width).arg(d.height), {}});
+        rows.push_back({tr("Left, top (pixels)"),
+                        QStringLiteral("%1, %2").arg(d.pixelLeft).arg(d.pixelTop),
+                        {}});
+        rows.push_back({tr("Width, height (pixels)"),
+                        QStringLiteral("%1, %2").arg(d.pixelWidth).arg(d.pixelHeight),
+                        {}});
+        if (d.coloured) {
+            rows.push_back({tr("BackColor"), colourText(d.backColor),
+                            d.backColor ? swatch(*d.backColor) : QIcon()});
+            rows.push_back({tr("ForeColor"), colourText(d.foreColor),
+                            d.foreColor ? swatch(*d.foreColor) : QIcon()});
+        }
+        if (d.font) rows.push_back({tr("Font"), fontText(*d.font), {}});
+        if (d.tabIndex) rows.push_back({tr("TabIndex"), QString::number(*d.tabIndex), {}});
+        rows.push_back({tr("Enabled"), truthText(d.enabled), {}});
+        rows.push_back({tr("Visible"), truthText(d.visible), {}});
+    }
+    design_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        setRow(design_, static_cast<int>(i), rows[i].name, rows[i].value, rows[i].icon);
+    design_->resizeColumnToContents(0);
+}
+
+void ControlsPanel::refreshValues() {
+    // A value being edited is not overwritten under the learner's hands.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != values_ && values_->isAncestorOf(focus)) return;
+    const Selection sel = selection();
+    updating_ = true;
+    if (!sel.form) {
+        values_->setRowCount(0);
+    } else {
+        const forms::PropertyOwner& owner =
+            sel.control ? static_cast<const forms::PropertyOwner&>(*sel.control) : *sel.form;
+        const std::vector<forms::PropertyBase*>& properties = owner.properties();
+        values_->setRowCount(static_cast<int>(properties.size()));
+        for (std::size_t i = 0; i < properties.size(); ++i) {
+            const int row = static_cast<int>(i);
+            const QString value = q(properties[i]->text());
+            if (values_->item(row, 1) && values_->item(row, 1)->text() == value &&
+                values_->item(row, 0)->text() == QString::fromLatin1(properties[i]->name()))
+                continue;
+            setRow(values_, row, QString::fromLatin1(properties[i]->name()), value);
+            values_->item(row, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                                            Qt::ItemIsEditable);
+        }
+        values_->resizeColumnToContents(0);
+    }
+    updating_ = false;
+}
+
+void ControlsPanel::edited(QTableWidgetItem* item) {
+    if (updating_ || item->column() != 1) return;
+    const Selection sel = selection();
+    if (!sel.form) return;
+    const forms::PropertyOwner& owner =
+        sel.control ? static_cast<const forms::PropertyOwner&>(*sel.control) : *sel.form;
+    const std::vector<forms::PropertyBase*>& properties = owner.properties();
+    const auto row = static_cast<std::size_t>(item->row());
+    if (row >= properties.size()) return;
+    const QString text = item->text();
+    if (!forms::introspection::write(*sel.form, sel.control, *properties[row], s(text)))
+        QMessageBox::warning(this, tr("Inspector"),
+                             tr("“%1” is not a value of %2.")
+                                 .arg(text, QString::fromLatin1(properties[row]->name())));
+    // The program may have ended; then nothing is open any more.
+    refreshValues();
+}

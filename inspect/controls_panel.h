@@ -1,0 +1,53 @@
+// The Controls page: the open windows and their controls, the selected one's design values and
+// current values, its outline in its window, and live edits of its properties.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTimer;
+class QTableWidget;
+class QTableWidgetItem;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace forms {
+class Control;
+class Form;
+class PropertyOwner;
+}  // namespace forms
+
+class ControlsPanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ControlsPanel(QWidget* parent = nullptr);
+    ~ControlsPanel() override;
+
+    // Lists the open windows anew, keeping the selection where the control is still open.
+    void reloadForms();
+    // Shows the selected control's current values again.
+    void refreshValues();
+    // Selects the control `control` of the form `form` (the form itself for an empty name).
+    bool select(const QString& form, const QString& control);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    struct Selection {
+        forms::Form* form = nullptr;
+        forms::Control* control = nullptr;  // nullptr: the form itself
+    };
+    Selection selection() const;
+    void showSelection();
+    void showDesign(const Selection& s);
+    void edited(QTableWidgetItem* item);
+
+    QTreeWidget* tree_;
+    QTableWidget* design_;
+    QTableWidget* values_;
+    QPushButton* backToDesign_;
+    QTimer* refresh_;        // reads the current values again while the page is shown
+    bool updating_ = false;  // the panel itself is filling the tables
+};

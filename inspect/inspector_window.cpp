@@ -1,0 +1,119 @@
+// The inspector's window and its Trace page.
+#include "inspector_window.h"
+
+#include "controls_panel.h"
+#include "tracer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(const QString& text, const char* name) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+InspectorWindow::InspectorWindow(const QString& program) {
+    setObjectName(QStringLiteral("inspector"));
+    setWindowTitle(tr("Inspector: %1").arg(program));
+    setAccessibleName(windowTitle());
+    // The program's window keeps the focus when the inspector opens beside it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    trace_ = new QTreeView;
+    trace_->setObjectName(QStringLiteral("trace"));
+    trace_->setHeaderHidden(true);
+    trace_->setUniformRowHeights(true);
+    trace_->setAccessibleName(tr("Trace"));
+    trace_->setAccessibleDescription(
+        tr("Each event, with the reads, writes and calls of its handler nested under it"));
+    tracer_ = new Tracer(trace_);
+    tracer_->setParent(this);
+
+    auto* traceLabel = new QLabel(tr("E&vents and what their handlers did:"));
+    traceLabel->setBuddy(trace_);
+    auto* clear = button(tr("C&lear"), "clearTrace");
+    pause_ = button(tr("&Pause"), "pauseTrace");
+    pause_->setCheckable(true);
+    auto* copy = button(tr("C&opy"), "copyTrace");
+    auto* saveButton = button(tr("&Save as text…"), "saveTrace");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {clear, pause_, copy, saveButton}) buttons->addWidget(b);
+    buttons->addStretch();
+
+    auto* tracePage = new QWidget;
+    auto* traceLayout = new QVBoxLayout(tracePage);
+    traceLayout->addWidget(traceLabel);
+    traceLayout->addWidget(trace_);
+    traceLayout->addLayout(buttons);
+
+    controls_ = new ControlsPanel;
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("pages"));
+    tabs_->addTab(tracePage, tr("&Trace"));
+    tabs_->addTab(controls_, tr("&Controls"));
+    tabs_->setAccessibleName(tr("Inspector pages"));
+    tabs_->tabBar()->setAccessibleName(tr("Inspector pages"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    resize(560, 520);
+
+    connect(clear, &QPushButton::clicked, this, [this] { tracer_->clear(); });
+    connect(pause_, &QPushButton::toggled, this, [this](bool on) {
+        tracer_->setPaused(on);
+        pause_->setText(on ? tr("&Resume") : tr("&Pause"));
+    });
+    connect(copy, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(tracer_->plainText()); });
+    connect(saveButton, &QPushButton::clicked, this, &InspectorWindow::save);
+    connect(tracer_, &Tracer::changed, controls_, &ControlsPanel::refreshValues);
+    connect(tracer_, &Tracer::formsChanged, controls_, &ControlsPanel::reloadForms,
+            Qt::QueuedConnection);
+}
+
+InspectorWindow::~InspectorWindow() = default;
+
+void InspectorWindow::showBeside(QWidget* window) {
+    if (window) {
+        const QRect frame = window->frameGeometry();
+        QPoint place(frame.right() + 12, frame.top());
+        if (const QScreen* screen = window->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (place.x() + width() > room.right())
+                place.setX(std::max(room.left(), room.right() - width()));
+        }
+        move(place);
+    }
+    show();
+    controls_->reloadForms();
+}
+
+void InspectorWindow::save() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the trace"), QString(),
+                                                      tr("Text files (*.txt)"));
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+        QMessageBox::warning(this, windowTitle(), tr("Cannot write %1.").arg(path));
+        return;
+    }
+    QTextStream(&file) << tracer_->plainText();
+}

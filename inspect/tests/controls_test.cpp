@@ -1,0 +1,253 @@
+// The Controls page: the open windows and their controls, a selected control's design values
+// and current values, and its outline in its window.
+#include "inspected.h"
+
+#include <QAbstractButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void designAndCurrentValuesOfEachKind_data();
+    void designAndCurrentValuesOfEachKind();
+    void colourHasItsSwatch();
+    void currentValuesFollowTheProgram();
+    void typedTextShowsWithoutAnEvent();
+    void outlineFollowsTheSelection();
+};
+
+void ControlsTest::designAndCurrentValuesOfEachKind_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("design");
+    QTest::addColumn<QStringList>("current");
+
+    QTest::newRow("CommandButton") << "greetwin"
+                                   << "menu Visualizza Form/Form1; window Form2"
+                                   << "Form2"
+                                   << "cmdVisualizza"
+                                   << QStringList{R"(Kind: CommandButton)",
+                                                  R"(Left, top (twips): 120, 3600)",
+                                                  R"(Width, height (twips): 1455, 660)",
+                                                  R"(Left, top (pixels): 8, 240)",
+                                                  R"(Width, height (pixels): 97, 44)",
+                                                  R"(BackColor: 0x00C0FFFF)",
+                                                  R"(ForeColor: default)",
+                                                  R"(Font: Sans Serif, 12 pt, bold)",
+                                                  R"(TabIndex: 5)",
+                                                  R"(Enabled: -1)",
+                                                  R"(Visible: -1)"}
+                                   << QStringList{R"(Caption: &Visualizza)", R"(Enabled: -1)"};
+    QTest::newRow("TextBox")
+        << "greetwin"
+        << "menu Visualizza Form/Form1; window Form2; type Text2 Mario; click cmdVisualizza"
+        << "Form2"
+        << "Text1"
+        << QStringList{R"(Kind: TextBox)",
+                       R"(Left, top (twips): 3360, 1320)",
+                       R"(Width, height (twips): 2655, 2055)",
+                       R"(Left, top (pixels): 224, 88)",
+                       R"(Width, height (pixels): 177, 137)",
+                       R"(BackColor: default)",
+                       R"(ForeColor: default)",
+                       R"(Font: Sans Serif, 12 pt, bold)",
+                       R"(TabIndex: 2)",
+                       R"(Enabled: -1)",
+                       R"(Visible: -1)"}
+        << QStringList{R"(Text: Ciao Mario)", R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
+                       R"(FontBold: 0)",      R"(FontItalic: 0)",         R"(FontUnderline: 0)",
+                       R"(FontSize: 8)",      R"(Font.Bold: 0)",          R"(Font.Italic: 0)",
+                       R"(Font.Underline: 0)"};
+    QTest::newRow("Image") << "greetwin"
+                           << ""
+                           << "Form1"
+                           << "Image1"
+                           << QStringList{R"(Kind: Image)",
+                                          R"(Left, top (twips): 0, 0)",
+                                          R"(Width, height (twips): 5640, 3945)",
+                                          R"(Left, top (pixels): 0, 0)",
+                                          R"(Width, height (pixels): 376, 263)",
+                                          R"(Enabled: -1)",
+                                          R"(Visible: -1)"}
+                           << QStringList{};
+    QTest::newRow("CommonDialog") << "greetwin"
+                                  << "menu Visualizza Form/Form1; window Form2"
+                                  << "Form2"
+                                  << "CommonDialog1" << QStringList{R"(Kind: CommonDialog)"}
+                                  << QStringList{};
+    QTest::newRow("Form") << "greetwin"
+                          << ""
+                          << "Form1"
+                          << "" << QStringList{R"(Kind: Form)"}
+                          << QStringList{R"(Caption: SALUTI)"};
+    QTest::newRow("Frame") << "greetstyle"
+                           << ""
+                           << "Form1"
+                           << "Frame1"
+                           << QStringList{R"(Kind: Frame)",
+                                          R"(Left, top (twips): 240, 840)",
+                                          R"(Width, height (twips): 1695, 2535)",
+                                          R"(Left, top (pixels): 16, 56)",
+                                          R"(Width, height (pixels): 113, 169)",
+                                          R"(BackColor: 0x00FFFFFF)",
+                                          R"(ForeColor: default)",
+                                          R"(Font: Sans Serif, 12 pt, bold)",
+                                          R"(TabIndex: 0)",
+                                          R"(Enabled: -1)",
+                                          R"(Visible: -1)"}
+                           << QStringList{};
+    QTest::newRow("CheckBox") << "greetstyle"
+                              << "click Check3"
+                              << "Form1"
+                              << "Check3"
+                              << QStringList{R"(Kind: CheckBox)",
+                                             R"(Left, top (twips): 240, 1320)",
+                                             R"(Width, height (twips): 1695, 300)",
+                                             R"(Left, top (pixels): 16, 88)",
+                                             R"(Width, height (pixels): 113, 20)",
+                                             R"(BackColor: 0x00FFFFFF)",
+                                             R"(ForeColor: default)",
+                                             R"(Font: Sans Serif, 12 pt, bold)",
+                                             R"(TabIndex: 10)",
+                                             R"(Enabled: -1)",
+                                             R"(Visible: -1)"}
+                              << QStringList{R"(Value: 1)"};
+    QTest::newRow("OptionButton") << "greetstyle"
+                                  << "click Option2"
+                                  << "Form1"
+                                  << "Option2"
+                                  << QStringList{R"(Kind: OptionButton)",
+                                                 R"(Left, top (twips): 240, 840)",
+                                                 R"(Width, height (twips): 1335, 495)",
+                                                 R"(Left, top (pixels): 16, 56)",
+                                                 R"(Width, height (pixels): 89, 33)",
+                                                 R"(BackColor: 0x00FFFFFF)",
+                                                 R"(ForeColor: 0x0000C000)",
+                                                 R"(Font: Sans Serif, 12 pt, bold)",
+                                                 R"(TabIndex: 2)",
+                                                 R"(Enabled: -1)",
+                                                 R"(Visible: -1)"}
+                                  << QStringList{R"(Value: -1)"};
+    QTest::newRow("ComboBox") << "capitals"
+                              << "type cboRegione MOLISE"
+                              << "Form1"
+                              << "cboRegione"
+                              << QStringList{R"(Kind: ComboBox)",
+                                             R"(Left, top (twips): 120, 720)",
+                                             R"(Width, height (twips): 1815, 420)",
+                                             R"(Left, top (pixels): 8, 48)",
+                                             R"(Width, height (pixels): 121, 28)",
+                                             R"(BackColor: default)",
+                                             R"(ForeColor: default)",
+                                             R"(Font: Sans Serif, 12 pt)",
+                                             R"(TabIndex: 2)",
+                                             R"(Enabled: -1)",
+                                             R"(Visible: -1)"}
+                              << QStringList{R"(Text: MOLISE)"};
+    QTest::newRow("ListBox") << "capitals"
+                             << ""
+                             << "Form1"
+                             << "lstProvincie"
+                             << QStringList{R"(Kind: ListBox)",
+                                            R"(Left, top (twips): 2160, 720)",
+                                            R"(Width, height (twips): 1935, 2448)",
+                                            R"(Left, top (pixels): 144, 48)",
+                                            R"(Width, height (pixels): 129, 163)",
+                                            R"(BackColor: default)",
+                                            R"(ForeColor: default)",
+                                            R"(Font: Sans Serif, 12 pt)",
+                                            R"(TabIndex: 1)",
+                                            R"(Enabled: -1)",
+                                            R"(Visible: -1)"}
+                             << QStringList{};
+    QTest::newRow("Label") << "greetbanner"
+                           << "click Option3; click Command1"
+                           << "Form1"
+                           << "Label1"
+                           << QStringList{R"(Kind: Label)",
+                                          R"(Left, top (twips): 240, 120)",
+                                          R"(Width, height (twips): 5175, 615)",
+                                          R"(Left, top (pixels): 16, 8)",
+                                          R"(Width, height (pixels): 345, 41)",
+                                          R"(BackColor: 0x00FFFFFF)",
+                                          R"(ForeColor: default)",
+                                          R"(Font: Sans Serif, 18 pt, bold)",
+                                          R"(TabIndex: 0)",
+                                          R"(Enabled: -1)",
+                                          R"(Visible: -1)"}
+                           << QStringList{R"(Caption: BUON GIORNO)", R"(ForeColor: 0x00FF0000)"};
+}
+
+void ControlsTest::designAndCurrentValuesOfEachKind() {
+    QFETCH(QString, program);
+    QFETCH(QString, setup);
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QStringList, design);
+    QFETCH(QStringList, current);
+
+    Inspected inspected(program.toLatin1().constData(), "Form1");
+    QVERIFY(inspected.window());
+    QVERIFY(inspected.run(setup));
+    QVERIFY(inspected.select(form, control));
+    QCOMPARE(inspected.rows("designValues"), design);
+    QCOMPARE(inspected.rows("currentValues"), current);
+}
+
+void ControlsTest::colourHasItsSwatch() {
+    Inspected inspected("greetwin", "Form1");
+    QVERIFY(inspected.run("menu Visualizza Form/Form1; window Form2"));
+    QVERIFY(inspected.select("Form2", "cmdEsci"));
+    const auto* table = inspected.inspector().findChild<QTableWidget*>("designValues");
+    const QTableWidgetItem* back =
+        table->findItems(QStringLiteral("0x00FFC0C0"), Qt::MatchExactly).value(0);
+    QVERIFY(back);
+    // 0x00BBGGRR: blue FF, green C0, red C0.
+    QCOMPARE(back->icon().pixmap(14, 14).toImage().pixelColor(7, 7), QColor(0xC0, 0xC0, 0xFF));
+}
+
+void ControlsTest::currentValuesFollowTheProgram() {
+    Inspected inspected("greetbanner", "Form1");
+    QVERIFY(inspected.select("Form1", "Command1"));
+    QCOMPARE(inspected.rows("currentValues"), (QStringList{"Caption: Visualizza", "Enabled: 0"}));
+    inspected.window()->activateWindow();
+    QVERIFY(inspected.run("window Form1; click Option1"));
+    QCOMPARE(inspected.rows("currentValues"), (QStringList{"Caption: Visualizza", "Enabled: -1"}));
+}
+
+void ControlsTest::typedTextShowsWithoutAnEvent() {
+    Inspected inspected("greetstyle", "Form1");
+    QVERIFY(inspected.select("Form1", "Text2"));
+    QVERIFY(inspected.run("window Form1; type Text2 Anna"));
+    QTRY_VERIFY(inspected.rows("currentValues").contains("Text: Anna"));
+}
+
+void ControlsTest::outlineFollowsTheSelection() {
+    Inspected inspected("greetstyle", "Form1");
+    QWidget* window = inspected.window();
+    const auto outlineAround = [&](const char* name) {
+        const auto* outline = window->findChild<QWidget*>(QStringLiteral("inspectorOutline"));
+        const auto* target = window->findChild<QWidget*>(QString::fromLatin1(name));
+        return outline && outline->isVisible() &&
+               outline->geometry() == QRect(target->mapTo(window, QPoint(0, 0)), target->size())
+                                          .adjusted(-2, -2, 2, 2);
+    };
+    QVERIFY(inspected.select("Form1", "Command2"));
+    QVERIFY(outlineAround("Command2"));
+    // A control inside a frame: the outline is placed in the window, around the control.
+    QVERIFY(inspected.select("Form1", "Check3"));
+    QVERIFY(outlineAround("Check3"));
+    QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("inspectorOutline")).size(), 1);
+    // The form itself has no outline.
+    QVERIFY(inspected.select("Form1", ""));
+    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("inspectorOutline")));
+}
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"

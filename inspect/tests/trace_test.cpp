@@ -1,0 +1,295 @@
+// The trace of each handler, through real input on the programs' windows under the inspector:
+// the steps of the handler's algorithm, in order, with their values, also where a value does not
+// change.
+#include "inspected.h"
+
+#include <QTest>
+
+namespace {
+
+// Starts `program`, runs `setup`, clears the trace, runs `action`; the trace of the action.
+QStringList traceOf(const char* program, const char* window, const QString& setup,
+                    const QString& action) {
+    Inspected inspected(program, window);
+    if (!inspected.window() || !inspected.run(setup)) return {QStringLiteral("setup failed")};
+    // No action: the trace of the start itself.
+    if (action.isEmpty()) return inspected.trace();
+    inspected.clearTrace();
+    if (!inspected.run(action)) return {QStringLiteral("action failed")};
+    return inspected.trace();
+}
+
+void columns() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("trace");
+}
+
+}  // namespace
+
+class TraceTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void greetwin_data();
+    void greetwin() { check("greetwin", "Form1"); }
+    void greetstyle_data();
+    void greetstyle() { check("greetstyle", "Form1"); }
+    void capitals_data();
+    void capitals() { check("capitals", "Form1"); }
+    void greetbanner_data();
+    void greetbanner() { check("greetbanner", "Form1"); }
+
+  private:
+    void check(const char* program, const char* window) {
+        QFETCH(QString, setup);
+        QFETCH(QString, action);
+        QFETCH(QStringList, trace);
+        QCOMPARE(traceOf(program, window, setup, action).join(QLatin1Char('\n')),
+                 trace.join(QLatin1Char('\n')));
+    }
+};
+
+const QString greeting =
+    QStringLiteral("menu Visualizza Form/Form1; window Form2; type Text2 Mario");
+
+void TraceTest::greetwin_data() {
+    columns();
+    QTest::newRow("start") << ""
+                           << ""
+                           << QStringList{R"(Form1: Form_Load (no handler))", R"(Show Form1)"};
+    QTest::newRow("Form1") << ""
+                           << "menu Visualizza Form/Form1"
+                           << QStringList{R"(Form1: mnuForm1_Click)", R"(  Form2: Form_Load)",
+                                          R"(    put CommonDialog1.Flags [7] = 1)",
+                                          R"(  Show Form2)"};
+    QTest::newRow("Form1 again") << "menu Visualizza Form/Form1"
+                                 << "window Form1; menu Visualizza Form/Form1"
+                                 << QStringList{R"(Form1: mnuForm1_Click)", R"(  Show Form2)"};
+    QTest::newRow("Visualizza, no dialog used")
+        << greeting << "click cmdVisualizza"
+        << QStringList{R"(Form2: cmdVisualizza_Click)",
+                       R"(  read Text2.Text → "Mario")",
+                       R"(  read Text1.Text → "")",
+                       R"(  write Text1.Text: "" → "Ciao Mario")",
+                       R"(  get CommonDialog1.Color [6] → 0)",
+                       R"(  write Text1.ForeColor: 0x00000000 → 0x00000000)",
+                       R"(  get CommonDialog1.FontBold [9] → 0)",
+                       R"(  write Text1.Font.Bold: -1 → 0)",
+                       R"(  get CommonDialog1.FontItalic [10] → 0)",
+                       R"(  write Text1.Font.Italic: 0 → 0)",
+                       R"(  get CommonDialog1.FontUnderline [12] → 0)",
+                       R"(  write Text1.Font.Underline: 0 → 0)",
+                       R"(  get CommonDialog1.FontSize [25] → 8)",
+                       R"(  write Text1.FontSize: 12 → 8)"};
+    QTest::newRow("Visualizza again, by its access key")
+        << greeting + "; click cmdVisualizza"
+        << "alt V"
+        << QStringList{R"(Form2: cmdVisualizza_Click)",
+                       R"(  read Text2.Text → "Mario")",
+                       R"(  read Text1.Text → "Ciao Mario")",
+                       R"(  write Text1.Text: "Ciao Mario" → "Ciao MarioCiao Mario")",
+                       R"(  get CommonDialog1.Color [6] → 0)",
+                       R"(  write Text1.ForeColor: 0x00000000 → 0x00000000)",
+                       R"(  get CommonDialog1.FontBold [9] → 0)",
+                       R"(  write Text1.Font.Bold: 0 → 0)",
+                       R"(  get CommonDialog1.FontItalic [10] → 0)",
+                       R"(  write Text1.Font.Italic: 0 → 0)",
+                       R"(  get CommonDialog1.FontUnderline [12] → 0)",
+                       R"(  write Text1.Font.Underline: 0 → 0)",
+                       R"(  get CommonDialog1.FontSize [25] → 8)",
+                       R"(  write Text1.FontSize: 8 → 8)"};
+    QTest::newRow("Visualizza after both dialogs")
+        << greeting +
+               "; colour ok B01030; menu Scegli/Colore; font ok 14 bold italic; menu "
+               "Scegli/Carattere"
+        << "click cmdVisualizza"
+        << QStringList{R"(Form2: cmdVisualizza_Click)",
+                       R"(  read Text2.Text → "Mario")",
+                       R"(  read Text1.Text → "")",
+                       R"(  write Text1.Text: "" → "Ciao Mario")",
+                       R"(  get CommonDialog1.Color [6] → 3150000)",
+                       R"(  write Text1.ForeColor: 0x00000000 → 0x003010B0)",
+                       R"(  get CommonDialog1.FontBold [9] → -1)",
+                       R"(  write Text1.Font.Bold: -1 → -1)",
+                       R"(  get CommonDialog1.FontItalic [10] → -1)",
+                       R"(  write Text1.Font.Italic: 0 → -1)",
+                       R"(  get CommonDialog1.FontUnderline [12] → 0)",
+                       R"(  write Text1.Font.Underline: 0 → 0)",
+                       R"(  get CommonDialog1.FontSize [25] → 14)",
+                       R"(  write Text1.FontSize: 12 → 14)"};
+    QTest::newRow("colour dialog, OK")
+        << greeting << "colour ok B01030; menu Scegli/Colore"
+        << QStringList{R"(Form2: mnuColore_Click)",
+                       R"(  call CommonDialog1.ShowColor [32]() → Empty)"};
+    QTest::newRow("colour dialog, Cancel")
+        << greeting << "colour cancel; menu Scegli/Colore"
+        << QStringList{R"(Form2: mnuColore_Click)",
+                       R"(  call CommonDialog1.ShowColor [32]() → Empty)"};
+    QTest::newRow("font dialog, OK")
+        << greeting << "font ok 14 bold; menu Scegli/Carattere"
+        << QStringList{R"(Form2: mnuCarattere_Click)",
+                       R"(  call CommonDialog1.ShowFont [33]() → Empty)"};
+    QTest::newRow("font dialog, Cancel")
+        << greeting << "font cancel; menu Scegli/Carattere"
+        << QStringList{R"(Form2: mnuCarattere_Click)",
+                       R"(  call CommonDialog1.ShowFont [33]() → Empty)"};
+    QTest::newRow("Cancella") << greeting + "; click cmdVisualizza"
+                              << "click cmdCancella"
+                              << QStringList{R"(Form2: cmdCancella_Click)",
+                                             R"(  write Text1.Text: "Ciao Mario" → "")"};
+    QTest::newRow("Cancella, box empty")
+        << greeting << "click cmdCancella"
+        << QStringList{R"(Form2: cmdCancella_Click)", R"(  write Text1.Text: "" → "")"};
+    QTest::newRow("Esci") << greeting << "click cmdEsci"
+                          << QStringList{R"(Form2: cmdEsci_Click)", R"(  Unload Form2)"};
+    QTest::newRow("launcher's Esci") << greeting << "window Form1; menu Esci"
+                                     << QStringList{R"(Form1: mnuEsci_Click)", R"(  End)"};
+}
+
+void TraceTest::greetstyle_data() {
+    columns();
+    QTest::newRow("start") << ""
+                           << ""
+                           << QStringList{R"(Form1: Form_Load)",
+                                          R"(  write Option1.Value: 0 → 0)",
+                                          R"(  write Option2.Value: 0 → 0)",
+                                          R"(  write Option3.Value: 0 → 0)",
+                                          R"(  write Option4.Value: 0 → 0)",
+                                          R"(  write Text1.Enabled: -1 → 0)",
+                                          R"(  write Text1.FontBold: -1 → 0)",
+                                          R"(  write Command1.Enabled: -1 → 0)",
+                                          R"(  write Command3.Enabled: -1 → 0)",
+                                          R"(Show Form1)"};
+    QTest::newRow("Rosso") << ""
+                           << "click Option1"
+                           << QStringList{R"(Form1: Option1_Click)",
+                                          R"(  write Text1.Enabled: 0 → -1)",
+                                          R"(  write Text1.ForeColor: 0x00000000 → 0x000000FF)",
+                                          R"(  write Command1.Enabled: 0 → -1)",
+                                          R"(  write Command3.Enabled: 0 → -1)"};
+    QTest::newRow("Nero by its access key")
+        << "click Option1"
+        << "alt N"
+        << QStringList{R"(Form1: Option4_Click)", R"(  write Text1.Enabled: -1 → -1)",
+                       R"(  write Text1.ForeColor: 0x000000FF → 0x00000000)",
+                       R"(  write Command1.Enabled: -1 → -1)",
+                       R"(  write Command3.Enabled: -1 → -1)"};
+    QTest::newRow("Corsivo on") << ""
+                                << "click Check2"
+                                << QStringList{R"(Form1: Check2_Click)",
+                                               R"(  read Check2.Value → 1)",
+                                               R"(  write Text1.FontItalic: 0 → -1)",
+                                               R"(  read Check2.Value → 1)"};
+    QTest::newRow("Corsivo off") << "click Check2"
+                                 << "click Check2"
+                                 << QStringList{R"(Form1: Check2_Click)",
+                                                R"(  read Check2.Value → 0)",
+                                                R"(  read Check2.Value → 0)",
+                                                R"(  write Text1.FontItalic: -1 → 0)"};
+    QTest::newRow("Grassetto on") << ""
+                                  << "click Check3"
+                                  << QStringList{R"(Form1: Check3_Click)",
+                                                 R"(  read Check3.Value → 1)",
+                                                 R"(  write Text1.FontBold: 0 → -1)",
+                                                 R"(  read Check3.Value → 1)"};
+    QTest::newRow("Sottolineato on by its access key")
+        << ""
+        << "alt S"
+        << QStringList{R"(Form1: Check4_Click)", R"(  read Check4.Value → 1)",
+                       R"(  write Text1.FontUnderline: 0 → -1)", R"(  read Check4.Value → 1)"};
+    QTest::newRow("Visualizza") << "click Option1; type Text2 Anna"
+                                << "click Command1"
+                                << QStringList{R"(Form1: Command1_Click)",
+                                               R"(  read Text2.Text → "Anna")",
+                                               R"(  read Text1.Text → "")",
+                                               R"(  write Text1.Text: "" → "Ciao Anna")"};
+    QTest::newRow("Cancella") << "click Option1; type Text2 Anna; click Command1"
+                              << "click Command3"
+                              << QStringList{R"(Form1: Command3_Click)",
+                                             R"(  write Text1.Text: "Ciao Anna" → "")"};
+    QTest::newRow("Esci") << ""
+                          << "click Command2"
+                          << QStringList{R"(Form1: Command2_Click)", R"(  End)"};
+}
+
+void TraceTest::capitals_data() {
+    columns();
+    QTest::newRow("start") << ""
+                           << ""
+                           << QStringList{R"(Form1: Form_Load)",
+                                          R"(  call cboRegione.AddItem("BASILICATA"))",
+                                          R"(  call cboRegione.AddItem("PUGLIA"))",
+                                          R"(  call cboRegione.AddItem("MOLISE"))",
+                                          R"(Show Form1)"};
+    QTest::newRow("PUGLIA") << "type cboRegione PUGLIA"
+                            << "click Command1"
+                            << QStringList{R"(Form1: Command1_Click)",
+                                           R"(  call lstProvincie.Clear())",
+                                           R"(  read cboRegione.Text → "PUGLIA")",
+                                           R"(  call lstProvincie.AddItem("BARI"))",
+                                           R"(  call lstProvincie.AddItem("FOGGIA"))",
+                                           R"(  call lstProvincie.AddItem("BRINDISI"))",
+                                           R"(  call lstProvincie.AddItem("LECCE"))",
+                                           R"(  call lstProvincie.AddItem("TARANTO"))",
+                                           R"(  read cboRegione.Text → "PUGLIA")",
+                                           R"(  read cboRegione.Text → "PUGLIA")"};
+    QTest::newRow("MOLISE") << "type cboRegione MOLISE"
+                            << "click Command1"
+                            << QStringList{R"(Form1: Command1_Click)",
+                                           R"(  call lstProvincie.Clear())",
+                                           R"(  read cboRegione.Text → "MOLISE")",
+                                           R"(  read cboRegione.Text → "MOLISE")",
+                                           R"(  read cboRegione.Text → "MOLISE")",
+                                           R"(  call lstProvincie.AddItem("CAMPOBASSO"))",
+                                           R"(  call lstProvincie.AddItem("ISERNIA"))"};
+    QTest::newRow("Puglia matches nothing")
+        << "type cboRegione Puglia"
+        << "click Command1"
+        << QStringList{R"(Form1: Command1_Click)", R"(  call lstProvincie.Clear())",
+                       R"(  read cboRegione.Text → "Puglia")",
+                       R"(  read cboRegione.Text → "Puglia")",
+                       R"(  read cboRegione.Text → "Puglia")"};
+    QTest::newRow("Esci") << ""
+                          << "click Command2"
+                          << QStringList{R"(Form1: Command2_Click)", R"(  End)"};
+}
+
+void TraceTest::greetbanner_data() {
+    columns();
+    QTest::newRow("start") << ""
+                           << ""
+                           << QStringList{R"(Form1: Form_Load)",
+                                          R"(  write Option1.Value: 0 → 0)",
+                                          R"(  write Option2.Value: 0 → 0)",
+                                          R"(  write Option3.Value: 0 → 0)",
+                                          R"(  write Option4.Value: 0 → 0)",
+                                          R"(  write Command1.Enabled: -1 → 0)",
+                                          R"(  write Command3.Enabled: -1 → 0)",
+                                          R"(Show Form1)"};
+    QTest::newRow("Verde") << ""
+                           << "click Option2"
+                           << QStringList{R"(Form1: Option2_Click)",
+                                          R"(  write Label1.ForeColor: 0x00000000 → 0x0000FF00)",
+                                          R"(  write Command1.Enabled: 0 → -1)",
+                                          R"(  write Command3.Enabled: 0 → -1)"};
+    QTest::newRow("Visualizza") << "click Option2"
+                                << "click Command1"
+                                << QStringList{R"(Form1: Command1_Click)",
+                                               R"(  write Label1.Caption: "" → "BUON GIORNO")"};
+    QTest::newRow("Visualizza again")
+        << "click Option2; click Command1"
+        << "click Command1"
+        << QStringList{R"(Form1: Command1_Click)",
+                       R"(  write Label1.Caption: "BUON GIORNO" → "BUON GIORNO")"};
+    QTest::newRow("Cancella") << "click Option2; click Command1"
+                              << "click Command3"
+                              << QStringList{R"(Form1: Command3_Click)",
+                                             R"(  write Label1.Caption: "BUON GIORNO" → "")"};
+    QTest::newRow("Esci") << ""
+                          << "click Command2"
+                          << QStringList{R"(Form1: Command2_Click)", R"(  End)"};
+}
+
+QTEST_MAIN(TraceTest)
+#include "trace_test.moc"

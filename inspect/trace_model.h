@@ -1,0 +1,64 @@
+// The trace as a tree of entries: what the run time reported, kept as it came and written out
+// as a line of text only when the line is shown, copied or saved.
+#pragma once
+
+#include <forms/observer.h>
+
+#include <QAbstractItemModel>
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct TraceEntry {
+    enum class Kind { Event, Read, Write, Dispatch, Call, Lifecycle, Error };
+    explicit TraceEntry(Kind k) : kind(k) {}
+
+    Kind kind;
+    forms::EventInfo event{};  // an event
+    const char* control = "";  // what was read, written or called
+    const char* member = "";
+    forms::String dispatchMember;  // a member of a dispatch interface, with its identifier
+    std::int32_t id = 0;
+    forms::DispatchOperation operation = forms::DispatchOperation::Get;
+    forms::LifecycleStep step = forms::LifecycleStep::Show;
+    const char* form = "";
+    forms::String value;   // read, result, error message; a write: the value written or after
+    forms::String before;  // a write: the value before
+    std::vector<forms::String> arguments;
+
+    TraceEntry* parent = nullptr;
+    int row = 0;
+    bool shown = false;  // an entry of the top level that is in the model
+    std::vector<std::unique_ptr<TraceEntry>> children;
+};
+
+// The entry's line: in full, or with long values cut short (`whole` false) where it is only
+// shown.
+QString lineOf(const TraceEntry& entry, bool whole = true);
+
+class TraceModel : public QAbstractItemModel {
+    Q_OBJECT
+  public:
+    // Adds `entry` as the last child of `parent`, which may still wait to be shown.
+    TraceEntry* add(TraceEntry& parent, std::unique_ptr<TraceEntry> entry);
+    // Shows entries of the top level, after those shown already.
+    void show(std::vector<std::unique_ptr<TraceEntry>> entries);
+    void clear();
+
+    const std::vector<std::unique_ptr<TraceEntry>>& top() const { return top_; }
+    QModelIndex indexOf(const TraceEntry& entry) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  private:
+    static const TraceEntry* entryOf(const QModelIndex& index) {
+        return static_cast<const TraceEntry*>(index.internalPointer());
+    }
+    static bool isShown(const TraceEntry& entry);
+
+    std::vector<std::unique_ptr<TraceEntry>> top_;
+};

@@ -1,0 +1,176 @@
+// The trace, fed by the run time's observer hooks: entries are recorded as they come and reach
+// the view in batches.
+#include "tracer.h"
+
+#include <QTreeView>
+
+namespace {
+
+void appendLines(const TraceEntry& entry, int depth, QString& out) {
+    out += QString(depth * 2, QLatin1Char(' ')) + lineOf(entry) + QLatin1Char('\n');
+    for (const auto& child : entry.children) appendLines(*child, depth + 1, out);
+}
+
+std::unique_ptr<TraceEntry> entry(TraceEntry::Kind kind, const char* control = "",
+                                  const char* member = "") {
+    auto e = std::make_unique<TraceEntry>(kind);
+    e->control = control;
+    e->member = member;
+    return e;
+}
+
+}  // namespace
+
+Tracer::Tracer(QTreeView* view) : view_(view) {
+    view_->setModel(&model_);
+    // New lines reach the view in batches, a few times a second at most, so that a burst of
+    // events costs the program one update of the view, not one per event.
+    flushTimer_.setSingleShot(true);
+    flushTimer_.setInterval(100);
+    connect(&flushTimer_, &QTimer::timeout, this, &Tracer::flush);
+    forms::observe(this);
+}
+
+Tracer::~Tracer() {
+    forms::observe(nullptr);
+    view_->setModel(nullptr);
+}
+
+void Tracer::clear() {
+    model_.clear();
+    waiting_.clear();
+    openTop_.reset();
+    expanded_ = nullptr;
+    // The steps still open lose their lines; what they report from now on is not recorded.
+    for (Open& o : open_) o.entry = nullptr;
+}
+
+QString Tracer::plainText() {
+    flush();
+    QString out;
+    for (const auto& top : model_.top()) appendLines(*top, 0, out);
+    return out;
+}
+
+bool Tracer::hidden() const { return paused_ || (!open_.empty() && !open_.back().entry); }
+
+TraceEntry* Tracer::add(std::unique_ptr<TraceEntry> e) {
+    if (hidden()) return nullptr;
+    if (!open_.empty()) return model_.add(*open_.back().entry, std::move(e));
+    TraceEntry* top = e.get();
+    waiting_.push_back(std::move(e));
+    if (!flushTimer_.isActive()) flushTimer_.start();
+    return top;
+}
+
+void Tracer::flush() {
+    flushTimer_.stop();
+    if (waiting_.empty()) return;
+    const TraceEntry* newest = waiting_.back().get();
+    model_.show(std::move(waiting_));
+    waiting_.clear();
+    // The newest event is shown open and the one before is closed again: the learner reads the
+    // last handler's steps, and opens an older one when it matters. (A view with every event
+    // open would also lay out all their lines at every batch.)
+    if (expanded_) view_->collapse(model_.indexOf(*expanded_));
+    expanded_ = newest;
+    view_->expandRecursively(model_.indexOf(*newest));
+    if (view_->isVisible()) view_->scrollToBottom();
+}
+
+void Tracer::eventStarted(const forms::EventInfo& event) {
+    TraceEntry* recorded = nullptr;
+    if (!hidden()) {
+        auto e = entry(TraceEntry::Kind::Event);
+        e->event = event;
+        if (open_.empty()) {
+            // An event of its own waits until its handler has returned, with all it did.
+            openTop_ = std::move(e);
+            recorded = openTop_.get();
+        } else {
+            recorded = model_.add(*open_.back().entry, std::move(e));
+        }
+    }
+    open_.push_back({TraceEntry::Kind::Event, recorded});
+}
+
+void Tracer::eventEnded() {
+    // A write that failed never ended: it closes with its event.
+    while (!open_.empty() && open_.back().kind == TraceEntry::Kind::Write) open_.pop_back();
+    if (open_.empty()) return;
+    open_.pop_back();
+    if (!open_.empty()) return;
+    if (openTop_) {
+        waiting_.push_back(std::move(openTop_));
+        if (!flushTimer_.isActive()) flushTimer_.start();
+    }
+    emit changed();
+}
+
+void Tracer::propertyRead(const char* control, const char* member, forms::String value) {
+    if (hidden()) return;
+    auto e = entry(TraceEntry::Kind::Read, control, member);
+    e->value = std::move(value);
+    add(std::move(e));
+}
+
+void Tracer::writeStarted(const char* control, const char* member, forms::String before,
+                          forms::String written) {
+    TraceEntry* recorded = nullptr;
+    if (!hidden()) {
+        auto e = entry(TraceEntry::Kind::Write, control, member);
+        e->before = std::move(before);
+        e->value = std::move(written);
+        recorded = add(std::move(e));
+    }
+    open_.push_back({TraceEntry::Kind::Write, recorded});
+}
+
+void Tracer::writeEnded(forms::String after) {
+    if (open_.empty() || open_.back().kind != TraceEntry::Kind::Write) return;
+    TraceEntry* write = open_.back().entry;
+    open_.pop_back();
+    if (write && write->value != after) write->value = std::move(after);
+    if (open_.empty()) emit changed();
+}
+
+void Tracer::dispatched(const char* control, forms::String member, std::int32_t id,
+                        forms::DispatchOperation operation,
+                        std::span<const forms::String> arguments, forms::String result) {
+    if (hidden()) return;
+    auto e = entry(TraceEntry::Kind::Dispatch, control);
+    e->dispatchMember = std::move(member);
+    e->id = id;
+    e->operation = operation;
+    e->arguments.assign(arguments.begin(), arguments.end());
+    e->value = std::move(result);
+    add(std::move(e));
+}
+
+void Tracer::methodCalled(const char* control, const char* method,
+                          std::span<const forms::String> arguments) {
+    if (hidden()) return;
+    auto e = entry(TraceEntry::Kind::Call, control, method);
+    e->arguments.assign(arguments.begin(), arguments.end());
+    add(std::move(e));
+}
+
+void Tracer::lifecycle(forms::LifecycleStep step, const char* form) {
+    if (!hidden()) {
+        auto e = entry(TraceEntry::Kind::Lifecycle);
+        e->step = step;
+        e->form = form;
+        add(std::move(e));
+    }
+    emit formsChanged();
+}
+
+void Tracer::errorRaised(forms::String message) {
+    if (hidden()) return;
+    auto e = entry(TraceEntry::Kind::Error);
+    e->value = std::move(message);
+    add(std::move(e));
+    // The error message is modal: what led to it is shown behind it at once.
+    if (openTop_) waiting_.push_back(std::move(openTop_));
+    flush();
+}

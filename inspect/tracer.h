@@ -1,0 +1,68 @@
+// The trace: what the run time reports while the program runs, one line per event with the
+// reads, writes and calls of its handler nested under it, shown in a tree view.
+#pragma once
+
+#include "trace_model.h"
+
+#include <forms/observer.h>
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+class QTreeView;
+
+class Tracer : public QObject, public forms::Observer {
+    Q_OBJECT
+  public:
+    // Observes the run time from now on, until it is destroyed; shows the trace in `view`.
+    explicit Tracer(QTreeView* view);
+    ~Tracer() override;
+
+    void setPaused(bool paused) { paused_ = paused; }
+    void clear();
+    // The whole trace as plain text, two blanks of indent per level, texts in full.
+    QString plainText();
+    // Shows at once the entries of the top level that wait for the next batch, the newest open.
+    void flush();
+
+    void eventStarted(const forms::EventInfo& event) override;
+    void eventEnded() override;
+    void propertyRead(const char* control, const char* member, forms::String value) override;
+    void writeStarted(const char* control, const char* member, forms::String before,
+                      forms::String written) override;
+    void writeEnded(forms::String after) override;
+    void dispatched(const char* control, forms::String member, std::int32_t id,
+                    forms::DispatchOperation operation, std::span<const forms::String> arguments,
+                    forms::String result) override;
+    void methodCalled(const char* control, const char* method,
+                      std::span<const forms::String> arguments) override;
+    void lifecycle(forms::LifecycleStep step, const char* form) override;
+    void errorRaised(forms::String message) override;
+
+  signals:
+    // A step that may have changed what the program's windows hold has ended.
+    void changed();
+    // A form was loaded, shown or closed, or the program ended.
+    void formsChanged();
+
+  private:
+    struct Open {
+        TraceEntry::Kind kind;
+        TraceEntry* entry;  // nullptr: not recorded (paused, or inside a step not recorded)
+    };
+
+    // Records `entry` under the innermost open step, or at the top; nullptr when not recorded.
+    TraceEntry* add(std::unique_ptr<TraceEntry> entry);
+    bool hidden() const;
+    QTreeView* view_;
+    TraceModel model_;
+    std::vector<Open> open_;
+    std::unique_ptr<TraceEntry> openTop_;               // the event of the top level under way
+    std::vector<std::unique_ptr<TraceEntry>> waiting_;  // shown with the next batch
+    const TraceEntry* expanded_ = nullptr;              // the newest event, shown open
+    QTimer flushTimer_;
+    bool paused_ = false;
+};

@@ -1,0 +1,265 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>ControlsPanel</name>
+    <message>
+        <source>default</source>
+        <translation>predefinito</translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>grassetto</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>corsivo</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>sottolineato</translation>
+    </message>
+    <message>
+        <source>strikeout</source>
+        <translation>barrato</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Windows and controls</source>
+        <translation>Finestre e controlli</translation>
+    </message>
+    <message>
+        <source>Design value</source>
+        <translation>Valore di progetto</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Design values</source>
+        <translation>Valori di progetto</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Current value</source>
+        <translation>Valore attuale</translation>
+    </message>
+    <message>
+        <source>Current values</source>
+        <translation>Valori attuali</translation>
+    </message>
+    <message>
+        <source>Press F2 on a value to change it</source>
+        <translation>Premere F2 su un valore per cambiarlo</translation>
+    </message>
+    <message>
+        <source>&amp;Back to design</source>
+        <translation>&amp;Ripristina il progetto</translation>
+    </message>
+    <message>
+        <source>&amp;Windows and controls:</source>
+        <translation>&amp;Finestre e controlli:</translation>
+    </message>
+    <message>
+        <source>&amp;Design values:</source>
+        <translation>Valori di &amp;progetto:</translation>
+    </message>
+    <message>
+        <source>Current &amp;values (F2 changes one):</source>
+        <translation>Valori &amp;attuali (F2 ne cambia uno):</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Left, top (twips)</source>
+        <translation>Left, top (twip)</translation>
+    </message>
+    <message>
+        <source>Width, height (twips)</source>
+        <translation>Width, height (twip)</translation>
+    </message>
+    <message>
+        <source>Left, top (pixels)</source>
+        <translation>Left, top (pixel)</translation>
+    </message>
+    <message>
+        <source>Width, height (pixels)</source>
+        <translation>Width, height (pixel)</translation>
+    </message>
+    <message>
+        <source>BackColor</source>
+        <translation>BackColor</translation>
+    </message>
+    <message>
+        <source>ForeColor</source>
+        <translation>ForeColor</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>TabIndex</source>
+        <translation>TabIndex</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Ispettore</translation>
+    </message>
+    <message>
+        <source>“%1” is not a value of %2.</source>
+        <translation>«%1» non è un valore di %2.</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorWindow</name>
+    <message>
+        <source>Inspector: %1</source>
+        <translation>Ispettore: %1</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Traccia</translation>
+    </message>
+    <message>
+        <source>Each event, with the reads, writes and calls of its handler nested under it</source>
+        <translation>Ogni evento, con le letture, le scritture e le chiamate del suo gestore sotto di esso</translation>
+    </message>
+    <message>
+        <source>E&amp;vents and what their handlers did:</source>
+        <translation>E&amp;venti e che cosa hanno fatto i loro gestori:</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>Ca&amp;ncella</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>&amp;Save as text…</source>
+        <translation>&amp;Salva come testo…</translation>
+    </message>
+    <message>
+        <source>&amp;Trace</source>
+        <translation>&amp;Traccia</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Controlli</translation>
+    </message>
+    <message>
+        <source>Inspector pages</source>
+        <translation>Pagine dell&apos;ispettore</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>Save the trace</source>
+        <translation>Salva la traccia</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>Impossibile scrivere %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceModel</name>
+    <message>
+        <source>get</source>
+        <translation>leggi</translation>
+    </message>
+    <message>
+        <source>put</source>
+        <translation>scrivi</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>chiama</translation>
+    </message>
+    <message>
+        <source>The inspector writes %1.%2</source>
+        <translation>L&apos;ispettore scrive %1.%2</translation>
+    </message>
+    <message>
+        <source>%1: Form_%2</source>
+        <translation>%1: Form_%2</translation>
+    </message>
+    <message>
+        <source>%1: %2_%3</source>
+        <translation>%1: %2_%3</translation>
+    </message>
+    <message>
+        <source>(no handler)</source>
+        <translation>(nessun gestore)</translation>
+    </message>
+    <message>
+        <source>%1 %2.%3 [%4]</source>
+        <translation>%1 %2.%3 [%4]</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>Show %1</translation>
+    </message>
+    <message>
+        <source>Unload %1</source>
+        <translation>Unload %1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>read %1.%2 → %3</source>
+        <translation>legge %1.%2 → %3</translation>
+    </message>
+    <message>
+        <source>write %1.%2: %3 → %4</source>
+        <translation>scrive %1.%2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>call %1.%2(%3)</source>
+        <translation>chiama %1.%2(%3)</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>errore: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,50 @@
+// What a tool such as the inspector may see of a running program and do to it: its open forms,
+// their controls with their design values and properties, writes of those properties as a
+// handler would make them, and an outline around one control.
+#pragma once
+
+#include <forms/control.h>
+#include <forms/form.h>
+
+#include <optional>
+#include <vector>
+
+namespace forms::introspection {
+
+// A control's design values, as its window was built from them. Colours and font left to the
+// defaults are empty; `font` is the control's own copy, taken from its form where the design
+// has none.
+struct DesignValues {
+    String kind;            // "CommandButton", "TextBox", ...; an object control's class name
+    bool placed = false;    // has a place on the window (not so an object control)
+    bool coloured = false;  // has colours of its own (not so an image)
+    Twips left = 0, top = 0, width = 0, height = 0;
+    int pixelLeft = 0, pixelTop = 0, pixelWidth = 0, pixelHeight = 0;
+    OptionalColor backColor{};
+    OptionalColor foreColor{};
+    OptionalFont font{};
+    std::optional<int> tabIndex{};
+    bool enabled = true;
+    bool visible = true;
+};
+
+// The loaded forms, oldest first.
+std::vector<Form*> openForms();
+// A form's controls, in the order they were declared.
+const std::vector<Control*>& controlsOf(const Form& form);
+const DesignValues& designOf(const Control& control);
+
+// Writes `text` to `property` of `control` on `form` (of the form itself for nullptr) as the
+// inspector:
+// reported as an event of the inspector, with the events the write raises inside it, and with
+// a failure reported and ending the program as in a handler. False when `text` is no value of
+// the property's type.
+bool write(const Form& form, const Control* control, PropertyBase& property, const String& text);
+// Writes back every property of `control` (or of the form) whose value differs from its value
+// when the form was loaded, its design value, as above.
+void backToDesign(const Form& form, const Control* control);
+
+// Outlines `control` in its window, following it as it moves; nullptr removes the outline.
+void outline(const Control* control);
+
+}  // namespace forms::introspection

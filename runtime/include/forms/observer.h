@@ -1,0 +1,70 @@
+// Watching the run time at work: the events it delivers, the property reads and writes and the
+// dispatch calls their handlers make, the forms' lifecycle and the errors it raises. A tool such
+// as the inspector observes; the programs never do. While nothing observes, each hook costs one
+// test of a null pointer.
+#pragma once
+
+#include <forms/values.h>
+
+#include <cstdint>
+#include <span>
+
+namespace forms {
+
+// Who raised an event: the user through the window, or a tool writing a property.
+enum class EventSource { User, Inspector };
+
+struct EventInfo {
+    const char* form;
+    const char* control;  // the form's own name for its Load
+    const char* event;    // "Click", "Load"; an inspector's edit names the member written
+    bool handled;         // the event has a handler
+    EventSource source = EventSource::User;
+};
+
+enum class DispatchOperation { Get, Put, Call };
+
+enum class LifecycleStep { Show, Unload, End };
+
+// Values reach the observer as the run time's own values, written out (and handed over, so that
+// an observer keeps them without a copy): texts in double quotes,
+// exactly; truth values -1 and 0; colours 0x00BBGGRR; sizes in points; variants by their value
+// ("Empty" for none).
+class Observer {
+  public:
+    virtual ~Observer() = default;
+
+    // An event on its way to its handler; everything reported until eventEnded happened in it.
+    virtual void eventStarted(const EventInfo& event) = 0;
+    virtual void eventEnded() = 0;
+    virtual void propertyRead(const char* control, const char* member, String value) = 0;
+    // A write, with the value before and the value written; the events the write raises come
+    // before writeEnded, which has the value read back. A write that fails has no writeEnded.
+    virtual void writeStarted(const char* control, const char* member, String before,
+                              String written) = 0;
+    virtual void writeEnded(String after) = 0;
+    virtual void dispatched(const char* control, String member, std::int32_t id,
+                            DispatchOperation operation, std::span<const String> arguments,
+                            String result) = 0;
+    // A call of a control's method (AddItem, Clear), as it starts.
+    virtual void methodCalled(const char* control, const char* method,
+                              std::span<const String> arguments) = 0;
+    virtual void lifecycle(LifecycleStep step, const char* form) = 0;
+    // The run time's standard error message, as it is about to be shown.
+    virtual void errorRaised(String message) = 0;
+};
+
+namespace detail {
+inline Observer* observer = nullptr;
+
+inline void observeCall(const char* control, const char* method,
+                        std::span<const String> arguments = {}) {
+    if (observer) [[unlikely]]
+        observer->methodCalled(control, method, arguments);
+}
+}  // namespace detail
+
+// Makes `observer` the one that is told; nullptr stops observing.
+inline void observe(Observer* observer) { detail::observer = observer; }
+
+}  // namespace forms
