@@ -1,9 +1,14 @@
-"""Generates caps.bmp: five caps hanging on a wooden wall under a blue sky (8-bit BMP)."""
+"""Generates caps.bmp, five caps hanging on a wooden wall under a blue sky (8-bit BMP), and
+caps.txt, the picture's description, which the programs give to screen readers."""
 
 import math
 import os
 import random
 import struct
+
+# What the picture shows, in the programs' language: the name a screen reader says for it.
+DESCRIPTION = ("Cinque berretti di colori diversi appesi ai pioli di una staccionata di legno, "
+               "sotto un cielo azzurro con nuvole.")
 
 WIDTH, HEIGHT = 320, 239
 WALL_TOP = 80          # first row of the wooden wall; the sky is above it
@@ -422,9 +427,11 @@ def bmp_bytes(palette, rows):
 def main():
     palette, ramps = build_palette()
     rows = render().indices(ramps)
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "caps.bmp")
-    with open(path, "wb") as f:
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "caps.bmp"), "wb") as f:
         f.write(bmp_bytes(palette, rows))
+    with open(os.path.join(here, "caps.txt"), "w", encoding="utf-8") as f:
+        f.write(DESCRIPTION + "\n")
 
 
 if __name__ == "__main__":

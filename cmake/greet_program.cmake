@@ -29,12 +29,14 @@ function(greet_add_qt_test name)
   greet_headless_test_environment(${name})
 endfunction()
 
-# greet_run_test_at_scale(NAME SCALE) runs the test NAME once more on a screen of Qt's scale
-# factor SCALE, as NAME_at_SCALE.
-function(greet_run_test_at_scale name scale)
-  add_test(NAME ${name}_at_${scale} COMMAND ${name})
-  greet_headless_test_environment(${name}_at_${scale})
-  set_property(TEST ${name}_at_${scale} APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=${scale})
+# greet_run_at_scales(TEST scale...) runs the registered TEST once more at each scale, as on a
+# HiDPI screen (QT_SCALE_FACTOR), under the name TEST_SCALE.
+function(greet_run_at_scales test)
+  foreach(scale IN LISTS ARGN)
+    add_test(NAME ${test}_${scale} COMMAND ${test})
+    greet_headless_test_environment(${test}_${scale})
+    set_property(TEST ${test}_${scale} APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=${scale})
+  endforeach()
 endfunction()
 
 # The environment every headless test runs in: offscreen platform, a fixed locale, no desktop

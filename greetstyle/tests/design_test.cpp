@@ -35,8 +35,8 @@ class DesignTest : public WindowFixture {
         auto* client = window->findChild<QWidget*>(QStringLiteral("client"));
         QVERIFY(client);
         QCOMPARE(client->size(), QSize(411, 377));  // 6165 x 5655 twips
-        QCOMPARE(picture().pixelColor(client->width() - 2, client->height() - 2),
-                 QColor(Qt::white));
+        const QImage shown = picture();
+        QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() - 2), QColor(Qt::white));
         // The sizable frame with its control box: nothing fixes the size or drops a button.
         QCOMPARE(window->minimumSize(), QSize(0, 0));
         QVERIFY(!(window->windowFlags() & Qt::CustomizeWindowHint));

@@ -38,6 +38,13 @@ class AssetsTest : public QObject {
         QCOMPARE(image.format(), QImage::Format_Indexed8);
     }
 
+    // What a screen reader says for the picture, in the programs' language.
+    void pictureCarriesItsDescription() {
+        QCOMPARE(QString::fromUtf8(read("caps.txt")),
+                 QStringLiteral("Cinque berretti di colori diversi appesi ai pioli di una "
+                                "staccionata di legno, sotto un cielo azzurro con nuvole.\n"));
+    }
+
     void iconHoldsThreeImages() {
         const QByteArray ico = read("greet.ico");
         QCOMPARE(u16(ico, 0), 0);

@@ -4,6 +4,8 @@
 //                    pixel for pixel
 //   Stretch false -> the picture at its own size from the top-left corner, clipped by the box
 //   Picture       -> read in the format its file name gives
+//   accessible name <- the picture's description, kept beside it as NAME.txt (":/assets/caps.txt"
+//                    for "caps.bmp"); a picture without one leaves the box unnamed
 //   The box takes no focus and has no place in the keyboard order. Like a label, it lies
 //   beneath the other controls of its container.
 #include <forms/controls.h>
@@ -11,6 +13,7 @@
 
 #include "controls/control_widget.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -68,6 +71,15 @@ class PictureBox : public QLabel {
     QPixmap fitted_;
 };
 
+// The description kept beside the picture at `path`, or an empty text.
+QString descriptionOf(const QString& path) {
+    const QFileInfo picture(path);
+    QFile file(picture.path() + QLatin1Char('/') + picture.completeBaseName() +
+               QStringLiteral(".txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
 }  // namespace
 
 Image::Image(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
@@ -82,6 +94,7 @@ void Image::create(detail::Loader& loader) {
     const QImage picture = reader.read();
     if (picture.isNull())
         throw Error(errors::InvalidPropertyValue, u"picture " + detail::fromQString(path));
+    box->setAccessibleName(descriptionOf(path));
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setPicture(picture, design_.stretch);  // placed already: fitted to its box's size
     box->lower();

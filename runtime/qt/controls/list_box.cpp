@@ -5,11 +5,13 @@
 //   AddItem, Clear: each call told to the observer as it starts
 //   IntegralHeight  -> the box shrinks to show whole rows only
 //   BackColor, ForeColor -> shared (control_widget.h), a field: Base and Text
+//   frame           -> on whole device pixels at fractional scales
 #include <forms/controls.h>
 #include <forms/observer.h>
 #include <forms/value_text.h>
 
 #include "controls/control_widget.h"
+#include "controls/device_pixel_frame.h"
 #include "controls/item_order.h"
 
 #include <QListWidget>
@@ -37,6 +39,7 @@ void ListBox::create(detail::Loader& loader) {
     auto* list = detail::makeWidget<QListWidget>(loader, *this, design_, detail::roles::field);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
+    detail::keepFrameOnDevicePixels(list);
     if (design_.integralHeight) {
         const int row = rowHeight(list);
         const int frame = 2 * list->frameWidth();

@@ -7,12 +7,14 @@
 //               of writes: when the handler ends, or before the box next lays out a text, is
 //               shown or paints
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; laid out
-//                  in time linear in the text and only as far as the box shows (wrap_layout.h)
+//                  in time linear in the text and only as far as the box shows (wrap_layout.h);
+//                  the frame on whole device pixels at fractional scales
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
 #include <forms/controls.h>
 #include <forms/error.h>
 
 #include "controls/control_widget.h"
+#include "controls/device_pixel_frame.h"
 #include "controls/multi_line_edit.h"
 #include "form/event_delivery.h"
 
@@ -116,6 +118,7 @@ void TextBox::create(detail::Loader& loader) {
         auto* edit =
             detail::makeWidget<detail::MultiLineEdit>(loader, *this, design_, detail::roles::field);
         edit->setText(design_.text);
+        detail::keepFrameOnDevicePixels(edit);
     } else {
         auto* edit = detail::makeWidget<QLineEdit>(loader, *this, design_, detail::roles::field,
                                                    detail::toQString(design_.text));

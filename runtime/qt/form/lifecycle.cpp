@@ -47,6 +47,7 @@ void Form::load() {
     for (Control* c : peer_->controls) loader.create(*c);
     loader.buildMenus(peer_->menus);
     loader.orderTabs();
+    loader.describeToAssistiveTechnology();
     peer_->window->fitClientArea();
     peer_->window->onClose = [this] { detail::ProgramState::current().unload(*this); };
     if (detail::observer) [[unlikely]]

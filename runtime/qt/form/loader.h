@@ -86,6 +86,9 @@ class Loader {
     void buildMenus(const std::vector<Menu*>& menus);
     // Chains the keyboard order by tab index.
     void orderTabs();
+    // Names the window and the boxes for assistive technology (accessibility.cpp); after
+    // orderTabs, whose label buddies it keeps.
+    void describeToAssistiveTechnology();
 
     static QFont toFont(const FontDesc& font) { return toQFont(font); }
 

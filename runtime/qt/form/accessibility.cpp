@@ -1,0 +1,125 @@
+// What assistive technology is told of a loaded form.
+//   form window       -> role Window (a frame on the desktop's accessibility bus), its caption
+//                        as name; Qt's dialogs keep their own role
+//   TextBox, ComboBox, ListBox -> accessible name: the caption of the label that describes it
+//                        (core/label_rule.h), with "&" and a trailing ":" dropped
+//   label relation    -> QLabel buddy: Qt takes its labelled-by and label-for relations, and the
+//                        name of a box without one of its own, from buddies. A label's access
+//                        key keeps giving the focus to the control after it in the keyboard
+//                        order: where that is another control, the key is redirected to it
+//   a label with an access key that describes no box keeps the next control as buddy, so Qt
+//   still reports that relation
+//   not mapped        -> a box without such a label stays unnamed; no name comes from a design
+//                        name
+#include <forms/controls.h>
+
+#include "convert.h"
+#include "core/label_rule.h"
+#include "form/form_window.h"
+#include "form/loader.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+#include <QShortcutEvent>
+
+namespace forms::detail {
+
+namespace {
+
+// Qt gives a plain widget the role Client (a filler on the bus); a form's window is a frame.
+QAccessibleInterface* formWindowInterface(const QString& key, QObject* object) {
+    if (key != QLatin1String(FormWindow::staticMetaObject.className())) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+// A label's access key, which Qt's label sends to its buddy, sent to the control after the label
+// in the keyboard order instead, with what Qt's label does there: the focus, and a click of a
+// button.
+class AccessKeyTarget : public QObject {
+  public:
+    AccessKeyTarget(QLabel* label, QWidget* target) : QObject(label), target_(target) {
+        label->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut || !target_) return false;
+        if (target_->focusPolicy() != Qt::NoFocus) target_->setFocus(Qt::ShortcutFocusReason);
+        auto* button = qobject_cast<QAbstractButton*>(target_.data());
+        if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            button->animateClick();
+        else
+            target_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        return true;
+    }
+
+  private:
+    QPointer<QWidget> target_;
+};
+
+bool showsNoCaption(const Control* c) {
+    return dynamic_cast<const TextBox*>(c) || dynamic_cast<const ComboBox*>(c) ||
+           dynamic_cast<const ListBox*>(c);
+}
+
+core::PixelRect rectOf(const QWidget* w) {
+    const QRect r = w->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+}  // namespace
+
+void Loader::describeToAssistiveTechnology() {
+    static const bool factoryInstalled = (QAccessible::installFactory(formWindowInterface), true);
+    (void)factoryInstalled;
+
+    // The labels that say something and the boxes they may name, by the container they lie in.
+    struct Container {
+        QWidget* widget;
+        std::vector<QLabel*> labels;
+        std::vector<String> names;
+        std::vector<QWidget*> boxes;
+    };
+    std::vector<Container> containers;
+    auto containerOf = [&](QWidget* w) -> Container& {
+        for (Container& c : containers)
+            if (c.widget == w->parentWidget()) return c;
+        return containers.emplace_back(Container{w->parentWidget(), {}, {}, {}});
+    };
+    for (Control* c : peer_.controls) {
+        // Objects such as the dialog control have no place on the window.
+        QWidget* w = c->peer_ ? c->peer_->widget.data() : nullptr;
+        if (!w) continue;
+        if (dynamic_cast<Label*>(c)) {
+            auto* label = static_cast<QLabel*>(w);
+            String name = core::nameFromCaption(fromQString(label->text()));
+            if (name.empty()) continue;
+            Container& container = containerOf(w);
+            container.labels.push_back(label);
+            container.names.push_back(std::move(name));
+        } else if (showsNoCaption(c)) {
+            containerOf(w).boxes.push_back(w);
+        }
+    }
+    for (const Container& c : containers) {
+        std::vector<core::PixelRect> labels, boxes;
+        for (const QLabel* l : c.labels) labels.push_back(rectOf(l));
+        for (const QWidget* b : c.boxes) boxes.push_back(rectOf(b));
+        const std::vector<int> describing = core::describingLabels(labels, boxes);
+        for (std::size_t b = 0; b < c.boxes.size(); ++b) {
+            if (describing[b] < 0) continue;
+            const auto l = static_cast<std::size_t>(describing[b]);
+            QLabel* label = c.labels[l];
+            QWidget* box = c.boxes[b];
+            box->setAccessibleName(toQString(c.names[l]));
+            if (label->buddy() == box) continue;
+            if (QWidget* next = label->buddy()) new AccessKeyTarget(label, next);
+            label->setBuddy(box);
+        }
+    }
+}
+
+}  // namespace forms::detail
