@@ -49,6 +49,12 @@ Sampler::Sampler()
         Text2.FontSize = 20;
         log(Text2.Font.Bold == forms::False && Text2.FontSize == 20.0f ? u"normale 20" : u"perso");
     };
+    cmdBenvenuto.Click = [this] {
+        Text2.Text = u"Benvenuto";
+        Text2.Font.Bold = forms::False;
+        Text2.FontSize = 20;
+        log(Text2.Font.Bold == forms::False && Text2.FontSize == 20.0f ? u"normale 20" : u"perso");
+    };
     cmdSpento.Click = [this] { log(u"cmdSpento"); };
     cmdFine.Click = [this] {
         forms::End();

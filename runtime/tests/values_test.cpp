@@ -90,21 +90,36 @@ class ValuesTest : public SamplerFixture {
     }
 
     // Each write reads back at once, while the box's widget changes its font once for the run
-    // of writes of one handler: one font engine loaded and one layout of its text.
+    // of writes of one handler: one font engine loaded and one layout of its text. A multi-line
+    // box's first text adds its switch to unshaped text to that one change.
     void aHandlersFontWritesReachEachBoxAsOneChange_data() {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("box");
-        QTest::newRow("one line") << "Text1";
-        QTest::newRow("multi-line") << "Text2";
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<bool>("shaped");
+        QTest::newRow("one line") << "cmdStile"
+                                  << "Text1"
+                                  << "normale;20;normale 20;" << true;
+        QTest::newRow("multi-line") << "cmdStile"
+                                    << "Text2"
+                                    << "normale;20;normale 20;" << true;
+        QTest::newRow("multi-line, first text then bold and size") << "cmdBenvenuto"
+                                                                   << "Text2"
+                                                                   << "normale 20;" << false;
     }
     void aHandlersFontWritesReachEachBoxAsOneChange() {
+        QFETCH(QString, button);
         QFETCH(QString, box);
+        QFETCH(QString, logged);
+        QFETCH(bool, shaped);
         auto* widget = get<QWidget>(box.toLatin1().constData());
         FontChanges changes(widget);
-        QTest::mouseClick(get<QPushButton>("cmdStile"), Qt::LeftButton);
-        QCOMPARE(log(), QStringLiteral("normale;20;normale 20;"));
+        QTest::mouseClick(get<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(log(), logged);
         QCOMPARE(changes.count, 1);
         QVERIFY(!widget->font().bold());
         QCOMPARE(widget->font().pointSizeF(), 20.0);
+        QCOMPARE(!(widget->font().styleStrategy() & QFont::PreferNoShaping), shaped);
     }
 
     void multiLineTextKeepsWhatTheUserTypedAndWhatWasWritten_data() {

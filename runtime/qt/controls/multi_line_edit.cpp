@@ -69,10 +69,6 @@ void MultiLineEdit::setText(String value) {
     // Compared in place and then moved in: a long greeting is never copied here.
     const String& current = cachedText();
     writing_ = true;
-    if (shapesText_ && !value.empty()) {
-        shapesText_ = false;
-        setFont(withShaping(font(), false));
-    }
     const bool addsPrefix =
         !current.empty() && value.size() > current.size() &&
         std::u16string_view(value).substr(value.size() - current.size()) == current;

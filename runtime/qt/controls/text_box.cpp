@@ -5,7 +5,9 @@
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> the box's own
 //               font copy, all text; read back at once, and shown as one font change for a run
 //               of writes: when the handler ends, or before the box next lays out a text, is
-//               shown or paints
+//               shown or paints. The multi-line box's switch to unshaped text at its first
+//               text (multi_line_edit.h) is one more such write: a first greeting and the font
+//               writes after it change the font once
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; laid out
 //                  in time linear in the text and only as far as the box shows (wrap_layout.h);
 //                  the frame on whole device pixels at fractional scales
@@ -57,9 +59,10 @@ class PendingFont : public QObject {
         PendingFont* pending = find(peer);
         return pending ? pending : new PendingFont(peer.widget, peer);
     }
-    // Shows the font writes not yet shown, if any.
-    static void applyTo(const detail::ControlPeer& peer) {
-        if (PendingFont* pending = find(peer)) pending->apply();
+    // Shows the font writes not yet shown, if any; returns whether there were some.
+    static bool applyTo(const detail::ControlPeer& peer) {
+        PendingFont* pending = find(peer);
+        return pending && pending->apply();
     }
 
     void schedule() {
@@ -71,11 +74,12 @@ class PendingFont : public QObject {
         });
     }
 
-    void apply() {
-        if (!pending_) return;
+    bool apply() {
+        if (!pending_) return false;
         pending_ = false;
         watch(false);
         peer_.widget->setFont(boxFont(peer_));
+        return true;
     }
 
   protected:
@@ -108,6 +112,13 @@ class PendingFont : public QObject {
     bool pending_ = false;
 };
 
+// Stops the multi-line box's shaping if `text` is its first; returns whether it did.
+bool stopsShapingAt(detail::MultiLineEdit* edit, const String& text) {
+    if (!edit || !edit->shapesText() || text.empty()) return false;
+    edit->stopShaping();
+    return true;
+}
+
 }  // namespace
 
 TextBox::TextBox(Form& form, Design design)
@@ -117,6 +128,7 @@ void TextBox::create(detail::Loader& loader) {
     if (design_.multiLine) {
         auto* edit =
             detail::makeWidget<detail::MultiLineEdit>(loader, *this, design_, detail::roles::field);
+        stopsShapingAt(edit, design_.text);
         edit->setText(design_.text);
         detail::keepFrameOnDevicePixels(edit);
     } else {
@@ -133,8 +145,13 @@ String TextBox::text() const {
 }
 
 void TextBox::setText(String value) {
-    PendingFont::applyTo(peer());  // the new text is laid out once, in the font it is shown in
-    if (auto* edit = multiLine(peer()))
+    auto* edit = multiLine(peer());
+    const bool unshapes = stopsShapingAt(edit, value);
+    // Font writes not yet shown are shown first, the switch to unshaped text with them, so the
+    // new text is laid out once, in the font it is shown in. Without them the first text is laid
+    // out in the font the box has, and the switch waits for the handler's later font writes.
+    if (!PendingFont::applyTo(peer()) && unshapes) PendingFont::of(peer())->schedule();
+    if (edit)
         edit->setText(std::move(value));
     else
         singleLine(peer())->setText(detail::toQString(value));
