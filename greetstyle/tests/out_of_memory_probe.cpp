@@ -3,6 +3,7 @@
 // this probe answers with OK and prints, and a non-zero exit status.
 #include "form1.h"
 #include "forms_test.h"
+#include "process_memory.h"
 
 #include <sys/resource.h>
 #include <QAbstractButton>
@@ -18,14 +19,7 @@ namespace {
 
 // The process's address space now, in bytes.
 rlim_t addressSpace() {
-    long kb = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (!std::strncmp(line, "VmSize:", 7)) kb = std::atol(line + 7);
-        std::fclose(f);
-    }
-    return static_cast<rlim_t>(kb) * 1024;
+    return static_cast<rlim_t>(forms::testing::processStatusKb("VmSize")) * 1024;
 }
 
 }  // namespace
