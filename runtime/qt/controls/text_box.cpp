@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace forms {
@@ -34,6 +35,10 @@ namespace {
 // The largest font size a box accepts, in points: beyond it a single glyph's image runs to
 // megabytes while no screen shows even one character whole.
 constexpr float largestFontSize = 2048.0f;
+
+// The longest first text of a multi-line box laid out with shaping before its font turns to
+// unshaped text: shaping a longer word costs more than laying it out again.
+constexpr std::size_t longestShapedFirstText = 4096;
 
 detail::MultiLineEdit* multiLine(const detail::ControlPeer& p) {
     return qobject_cast<detail::MultiLineEdit*>(p.widget.data());
@@ -148,9 +153,16 @@ void TextBox::setText(String value) {
     auto* edit = multiLine(peer());
     const bool unshapes = stopsShapingAt(edit, value);
     // Font writes not yet shown are shown first, the switch to unshaped text with them, so the
-    // new text is laid out once, in the font it is shown in. Without them the first text is laid
-    // out in the font the box has, and the switch waits for the handler's later font writes.
-    if (!PendingFont::applyTo(peer()) && unshapes) PendingFont::of(peer())->schedule();
+    // new text is laid out once, in the font it is shown in. Without them a short first text is
+    // laid out in the font the box has, and the switch waits for the handler's later font
+    // writes; a long one, whose shaped layout would cost more than a second font change, is
+    // laid out unshaped at once.
+    if (!PendingFont::applyTo(peer()) && unshapes) {
+        if (value.size() > longestShapedFirstText)
+            peer().widget->setFont(boxFont(peer()));
+        else
+            PendingFont::of(peer())->schedule();
+    }
     if (edit)
         edit->setText(std::move(value));
     else
