@@ -39,16 +39,14 @@ class CaretBlink : public QObject {
     // Watches the text of the box that has the focus, if it is a box.
     void follow(QWidget* focused) {
         disconnect(textChanged_);
-        lineEdit_ = nullptr;
-        plainEdit_ = nullptr;
         if (auto* combo = qobject_cast<QComboBox*>(focused)) focused = combo->lineEdit();
-        if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
-            lineEdit_ = edit;
-            textChanged_ = connect(edit, &QLineEdit::textChanged, this, &CaretBlink::apply);
-        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(focused)) {
-            plainEdit_ = edit;
-            textChanged_ = connect(edit, &QPlainTextEdit::textChanged, this, &CaretBlink::apply);
-        }
+        lineEdit_ = qobject_cast<QLineEdit*>(focused);
+        plainEdit_ = qobject_cast<QPlainTextEdit*>(focused);
+        if (lineEdit_)
+            textChanged_ = connect(lineEdit_, &QLineEdit::textChanged, this, &CaretBlink::apply);
+        else if (plainEdit_)
+            textChanged_ =
+                connect(plainEdit_, &QPlainTextEdit::textChanged, this, &CaretBlink::apply);
         apply();
     }
 
