@@ -1,7 +1,7 @@
 // TextBox -> QLineEdit (one line) or MultiLineEdit (MultiLine, multi_line_edit.h).
 //   Text        -> the whole text; a write that puts a prefix before the current text inserts
 //                  only the prefix, so a growing greeting costs its new part, not the whole
-//   BackColor, ForeColor, Enabled -> shared (control_widget.h), a field: Base and Text
+//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a field: Base and Text
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> the box's own
 //               font copy, all text
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; laid out
@@ -69,14 +69,6 @@ void TextBox::setText(String value) {
     else
         singleLine(peer())->setText(detail::toQString(value));
 }
-
-Color TextBox::foreColor() const { return detail::foreColor(peer()); }
-
-void TextBox::setForeColor(Color value) { detail::setForeColor(peer(), value); }
-
-Truth TextBox::enabled() const { return detail::enabled(peer()); }
-
-void TextBox::setEnabled(Truth value) { detail::setEnabled(peer(), value); }
 
 namespace {
 // Changes one part of the box's own font copy and shows it on all of the box's text.
