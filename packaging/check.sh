@@ -113,14 +113,15 @@ for line in "${programs[@]}"; do
   mkdir -p "$root"
   dpkg-deb -x "$deb" "$root"
   exe=$root/usr/bin/$program
-  # Depends is what dpkg-shlibdeps finds for the executable, nothing more; Qt's translations are
-  # only recommended.
+  # Depends is what dpkg-shlibdeps finds for the executable, nothing more; Qt's translations and
+  # its Wayland platform are only recommended.
   mkdir -p "$work/shlibdeps/debian"
   touch "$work/shlibdeps/debian/control"
   found=$(cd "$work/shlibdeps" && dpkg-shlibdeps -O -e "$exe" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
   [ -n "$found" ] && [ "$(dpkg-deb -f "$deb" Depends)" = "$found" ] && pass "$program depends on $found" \
     || fail "$program depends on \"$(dpkg-deb -f "$deb" Depends)\", dpkg-shlibdeps finds \"$found\""
-  [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] || fail "$program does not recommend qt6-translations-l10n"
+  [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, qt6-wayland" ] \
+    || fail "$program does not recommend exactly qt6-translations-l10n and qt6-wayland"
   file -b "$exe" | grep -q ", stripped" || fail "$program is not stripped"
   notes=$(readelf -n "$exe" | grep "Packaging Metadata:" || true)
   [ "$(grep -c . <<<"$notes")" -eq 1 ] || fail "$program: not exactly one packaging note"

@@ -7,10 +7,12 @@
 #include "start/translations.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -302,6 +304,44 @@ class DialogControlTest : public QObject {
         QCOMPARE(form.CommonDialog1.get(dlg::FontBold), forms::Variant(forms::truthOf(bold)));
         QCOMPARE(form.CommonDialog1.get(dlg::FontItalic), forms::Variant(forms::truthOf(italic)));
         QCOMPARE(form.CommonDialog1.get(dlg::FontSize), forms::Variant(14.0f));
+    }
+
+    // The preview shows the face at a height of at least one line of it, and neither the
+    // underline nor the strikeout box takes a click, a Tab or an access key. Run at scale 1 and 2.
+    void realFontDialogShowsItsPreviewAndNoEffects() {
+        DialogForm& form = open();
+        form.CommonDialog1.put(dlg::Flags, 1);
+        const bool opened = whileModal(
+            [&] { form.CommonDialog1.call(dlg::ShowFont); },
+            [&](QWidget* modal) {
+                QLineEdit* preview = nullptr;
+                for (QLineEdit* e : modal->findChildren<QLineEdit*>())
+                    if (e->text() == QLatin1String("AaBbYyZz")) preview = e;
+                QVERIFY(preview);
+                QVERIFY(preview->isVisible());
+                QVERIFY(preview->height() >= QFontMetrics(preview->font()).height());
+                QCOMPARE(textColour(preview), QColor(Qt::black));  // its sample text is drawn
+                const QList<QCheckBox*> effects = modal->findChildren<QCheckBox*>();
+                QVERIFY(!effects.isEmpty());
+                for (QCheckBox* box : effects) {
+                    QVERIFY(!box->isVisible());
+                    QTest::mouseClick(modal, Qt::LeftButton, {},
+                                      box->mapTo(modal, box->rect().center()));
+                    const qsizetype key = box->text().indexOf(QLatin1Char('&'));
+                    QVERIFY(key >= 0);
+                    QTest::keyClick(modal, box->text().at(key + 1).toLatin1(), Qt::AltModifier);
+                }
+                for (int i = 0; i < 20; ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QVERIFY(!qobject_cast<QCheckBox*>(QApplication::focusWidget()));
+                }
+                const QFont chosen = qobject_cast<QFontDialog*>(modal)->currentFont();
+                QVERIFY(!chosen.underline());
+                QVERIFY(!chosen.strikeOut());
+                QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+        QVERIFY(opened);
+        QCOMPARE(form.CommonDialog1.get(dlg::FontUnderline), forms::Variant(forms::False));
     }
 
     void realFontDialogTakesATypedSize() {

@@ -40,6 +40,15 @@ Sampler::Sampler()
         cmdAzione.Enabled = forms::False;
         cmdSpento.Enabled = forms::True;
     };
+    cmdStile.Click = [this] {
+        Text1.FontBold = forms::False;
+        log(Text1.FontBold == forms::False ? u"normale" : u"grassetto");
+        Text1.FontSize = 20;
+        log(Text1.FontSize == 20.0f ? u"20" : u"altro");
+        Text2.Font.Bold = forms::False;
+        Text2.FontSize = 20;
+        log(Text2.Font.Bold == forms::False && Text2.FontSize == 20.0f ? u"normale 20" : u"perso");
+    };
     cmdSpento.Click = [this] { log(u"cmdSpento"); };
     cmdFine.Click = [this] {
         forms::End();

@@ -31,6 +31,7 @@ class Sampler : public forms::Form {
     forms::CommandButton cmdErrore{*this, {.name = "cmdErrore", .caption = u"E&rrore", .left = 4600, .top = 3000, .width = 1400, .height = 500, .tabIndex = 10}};
     forms::CommandButton cmdChiudi{*this, {.name = "cmdChiudi", .caption = u"&Chiudi", .left = 4600, .top = 3600, .width = 1400, .height = 500, .tabIndex = 11}};
     forms::CommandButton cmdSaluta{*this, {.name = "cmdSaluta", .caption = u"Sa&luta", .left = 3100, .top = 3600, .width = 1400, .height = 500, .tabIndex = 16}};
+    forms::CommandButton cmdStile{*this, {.name = "cmdStile", .caption = u"St&ile", .left = 120, .top = 3600, .width = 1400, .height = 500, .tabIndex = 18}};
     forms::CommandButton cmdColora{*this, {.name = "cmdColora", .caption = u"C&olora", .left = 1600, .top = 3600, .width = 1400, .height = 500, .tabIndex = 17}};
     forms::Label Label2{*this, {.name = "Label2", .caption = u"&Testo:", .left = 120, .top = 2500, .width = 1200, .height = 400, .tabIndex = 12}};
     forms::ComboBox Combo1{*this, {.name = "Combo1", .left = 120, .top = 2000, .width = 2000, .height = 420, .tabIndex = 13, .sorted = true}};

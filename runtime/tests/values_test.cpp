@@ -11,6 +11,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+// Counts the font changes of one widget.
+class FontChanges : public QObject {
+  public:
+    explicit FontChanges(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FontChange) ++count;
+        return false;
+    }
+};
+
 class ValuesTest : public SamplerFixture {
     Q_OBJECT
 
@@ -74,6 +87,24 @@ class ValuesTest : public SamplerFixture {
         QVERIFY(!text1->font().bold());
         for (const char* other : {"Text2", "Check1", "Option1", "cmdAzione", "Log", "Frame1"})
             QVERIFY2(get<QWidget>(other)->font().bold(), other);
+    }
+
+    // Each write reads back at once, while the box's widget changes its font once for the run
+    // of writes of one handler: one font engine loaded and one layout of its text.
+    void aHandlersFontWritesReachEachBoxAsOneChange_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("one line") << "Text1";
+        QTest::newRow("multi-line") << "Text2";
+    }
+    void aHandlersFontWritesReachEachBoxAsOneChange() {
+        QFETCH(QString, box);
+        auto* widget = get<QWidget>(box.toLatin1().constData());
+        FontChanges changes(widget);
+        QTest::mouseClick(get<QPushButton>("cmdStile"), Qt::LeftButton);
+        QCOMPARE(log(), QStringLiteral("normale;20;normale 20;"));
+        QCOMPARE(changes.count, 1);
+        QVERIFY(!widget->font().bold());
+        QCOMPARE(widget->font().pointSizeF(), 20.0);
     }
 
     void multiLineTextKeepsWhatTheUserTypedAndWhatWasWritten_data() {

@@ -4,13 +4,15 @@
 //   Enabled, ForeColor, Visible -> shared (control_widget.h): greyed, no clicks, no focus;
 //               ButtonText
 //   BackColor -> its own: kept, and shown only by a graphical button
-//   Style 1  -> a style sheet painting the face in BackColor, with a visibly greyed :disabled
-//               state and a focus frame (a palette alone looks the same enabled and disabled)
+//   Style 1  -> the face painted in BackColor by the graphical buttons' own style
+//               (graphical_button_style.h), with a visibly greyed disabled state and a focus
+//               border (a palette alone looks the same enabled and disabled)
 //   Enter and Space on the focused button click it; no button is a default or cancel button.
 //   Click    <- clicked (mouse, Space, Enter, access key)
 #include <forms/controls.h>
 
 #include "controls/control_widget.h"
+#include "controls/graphical_button_style.h"
 #include "form/event_delivery.h"
 
 #include <QEvent>
@@ -21,24 +23,6 @@
 namespace forms {
 
 namespace {
-
-QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
-
-QString graphicalStyleSheet(Color back) {
-    const QColor face = detail::toQColor(back);
-    const QColor greyed = QColor::fromRgbF(static_cast<float>(face.redF() * 0.35 + 0.55),
-                                           static_cast<float>(face.greenF() * 0.35 + 0.55),
-                                           static_cast<float>(face.blueF() * 0.35 + 0.55));
-    return QStringLiteral(
-               "QPushButton { background-color: %1; border: 1px solid #6e6e6e; border-radius: 2px; "
-               "padding: 2px; }"
-               "QPushButton:hover { border-color: #3c3c3c; }"
-               "QPushButton:focus { border: 2px solid #2b5797; }"
-               "QPushButton:pressed { background-color: %2; border-color: #2b2b2b; }"
-               "QPushButton:disabled { background-color: %3; color: #8a8a8a; border-color: "
-               "#b4b4b4; }")
-        .arg(hex(face), hex(face.darker(115)), hex(greyed));
-}
 
 // The caption as drawn: each "&" that marks an access key left out, "&&" shown as one "&".
 QString shown(const QString& caption) {
@@ -127,7 +111,7 @@ void CommandButton::create(detail::Loader& loader) {
                                                       detail::toQString(design_.caption));
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
     if (design_.style == GraphicalButton && design_.backColor)
-        button->setStyleSheet(graphicalStyleSheet(*design_.backColor));
+        detail::makeGraphical(button, detail::toQColor(*design_.backColor));
     back_ =
         design_.backColor.value_or(detail::fromQColor(button->palette().color(QPalette::Button)));
     QObject::connect(button, &QPushButton::clicked, button,
@@ -147,7 +131,7 @@ Color CommandButton::backColor() const { return back_; }
 void CommandButton::setBackColor(Color value) {
     back_ = value;
     if (design_.style == GraphicalButton)
-        detail::widgetOf<WrappingButton>(peer())->setStyleSheet(graphicalStyleSheet(value));
+        detail::makeGraphical(detail::widgetOf<WrappingButton>(peer()), detail::toQColor(value));
 }
 
 }  // namespace forms

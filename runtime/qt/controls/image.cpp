@@ -1,7 +1,9 @@
 // Image -> QLabel showing an embedded picture (":/assets/NAME").
-//   Stretch true  -> the picture scaled to fill the box (smoothly) as it is drawn: no scaled
-//                    copy is made, so the first paint stays cheap
+//   Stretch true  -> the picture drawn scaled (smoothly) to fill a copy at the box's size, once,
+//                    when the box is made (and again for a screen of another scale); painted
+//                    pixel for pixel
 //   Stretch false -> the picture at its own size from the top-left corner, clipped by the box
+//   Picture       -> read in the format its file name gives
 //   accessible name <- the picture's description, kept beside it as NAME.txt (":/assets/caps.txt"
 //                    for "caps.bmp"); a picture without one leaves the box unnamed
 //   Visible       -> shared (control_widget.h); an image has no colours, and nothing of it
@@ -15,6 +17,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -23,19 +27,50 @@ namespace forms {
 
 namespace {
 
-// A label, for what assistive technology reports of it, that draws a stretched picture
-// straight into its box; QLabel would first make a scaled copy of the picture.
+// A label, for what assistive technology reports of it, that draws a stretched picture from a
+// copy at its box's size in device pixels. The picture itself stays in the format it was read
+// in (256 colours: a quarter of the memory of its 32-bit copy), and only the box-sized copy is
+// in the screen's format, made once and drawn pixel for pixel.
 class PictureBox : public QLabel {
   public:
     using QLabel::QLabel;
 
+    void setPicture(const QImage& picture, bool stretch) {
+        setScaledContents(stretch);
+        setPixmap(QPixmap::fromImage(picture, stretch ? Qt::NoFormatConversion : Qt::AutoColor));
+        if (stretch) fit();
+    }
+
   protected:
     void paintEvent(QPaintEvent* event) override {
         if (!hasScaledContents()) return QLabel::paintEvent(event);
+        fit();  // a screen of another scale, or a box of another size
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(contentsRect(), pixmap());
+        painter.drawPixmap(contentsRect(), fitted_);
     }
+
+  private:
+    void fit() {
+        const qreal scale = devicePixelRatioF();
+        const QSize size = (QSizeF(contentsRect().size()) * scale).toSize();
+        if (fitted_.size() == size && fitted_.devicePixelRatio() == scale) return;
+        // Drawn as the box itself would draw the picture stretched, once instead of at every
+        // paint, from the screen's format: Qt's smooth scaling reads that fast, and would look
+        // each pixel of 256 colours up in the colour table.
+        const QImage::Format format =
+            pixmap().hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+        const QImage picture = pixmap().toImage().convertToFormat(format);
+        QImage fitted(size, format);
+        fitted.fill(Qt::transparent);
+        QPainter painter(&fitted);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(fitted.rect(), picture);
+        painter.end();
+        fitted_ = QPixmap::fromImage(std::move(fitted));
+        fitted_.setDevicePixelRatio(scale);
+    }
+
+    QPixmap fitted_;
 };
 
 // The description kept beside the picture at `path`, or an empty text.
@@ -54,13 +89,16 @@ Image::Image(Form& form, Design design) : Control(form, design.name), design_(st
 void Image::create(detail::Loader& loader) {
     auto* box = detail::makeWidget<PictureBox>(loader, *this, design_, {});
     const QString path = QStringLiteral(":/assets/") + QString::fromLatin1(design_.picture);
-    QPixmap picture(path);
+    // Read in the format its name gives: guessing it would load every image plugin Qt has to
+    // ask each whether it reads the file, before Qt's own reader of that format gets a turn.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
     if (picture.isNull())
         throw Error(errors::InvalidPropertyValue, u"picture " + detail::fromQString(path));
-    box->setPixmap(picture);
     box->setAccessibleName(descriptionOf(path));
-    box->setScaledContents(design_.stretch);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setPicture(picture, design_.stretch);  // placed already: fitted to its box's size
     box->lower();
 }
 

@@ -3,7 +3,9 @@
 //                  only the prefix, so a growing greeting costs its new part, not the whole
 //   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a field: Base and Text
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> the box's own
-//               font copy, all text
+//               font copy, all text; read back at once, and shown as one font change for a run
+//               of writes: when the handler ends, or before the box next lays out a text, is
+//               shown or paints
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; laid out
 //                  in time linear in the text and only as far as the box shows (wrap_layout.h);
 //                  the frame on whole device pixels at fractional scales
@@ -14,8 +16,12 @@
 #include "controls/control_widget.h"
 #include "controls/device_pixel_frame.h"
 #include "controls/multi_line_edit.h"
+#include "form/event_delivery.h"
 
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <cmath>
 #include <limits>
 
@@ -38,6 +44,69 @@ QFont boxFont(const detail::ControlPeer& p) {
     const detail::MultiLineEdit* edit = multiLine(p);
     return detail::MultiLineEdit::withShaping(detail::toQFont(p.font), !edit || edit->shapesText());
 }
+
+// The font writes of one handler reach the widget as one font change: each change loads a font
+// engine and lays the whole text out again, and a handler writes bold, italic, underline and
+// size one after the other. Lives as a child of the box's widget.
+class PendingFont : public QObject {
+    Q_OBJECT
+  public:
+    PendingFont(QWidget* box, const detail::ControlPeer& peer) : QObject(box), peer_(peer) {}
+
+    static PendingFont* of(const detail::ControlPeer& peer) {
+        PendingFont* pending = find(peer);
+        return pending ? pending : new PendingFont(peer.widget, peer);
+    }
+    // Shows the font writes not yet shown, if any.
+    static void applyTo(const detail::ControlPeer& peer) {
+        if (PendingFont* pending = find(peer)) pending->apply();
+    }
+
+    void schedule() {
+        if (pending_) return;
+        pending_ = true;
+        watch(true);
+        detail::whenHandlerEnds([self = QPointer(this)] {
+            if (self) self->apply();
+        });
+    }
+
+    void apply() {
+        if (!pending_) return;
+        pending_ = false;
+        watch(false);
+        peer_.widget->setFont(boxFont(peer_));
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Polish || type == QEvent::Show || type == QEvent::Paint) apply();
+        return false;
+    }
+
+  private:
+    static PendingFont* find(const detail::ControlPeer& peer) {
+        return peer.widget->findChild<PendingFont*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // A box that scrolls its text (the multi-line one) paints in its viewport, not in itself.
+    void watch(bool on) {
+        QWidget* box = peer_.widget;
+        QWidget* viewport = nullptr;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) viewport = area->viewport();
+        for (QWidget* w : {box, viewport}) {
+            if (!w) continue;
+            if (on)
+                w->installEventFilter(this);
+            else
+                w->removeEventFilter(this);
+        }
+    }
+
+    const detail::ControlPeer& peer_;
+    bool pending_ = false;
+};
 
 }  // namespace
 
@@ -64,6 +133,7 @@ String TextBox::text() const {
 }
 
 void TextBox::setText(String value) {
+    PendingFont::applyTo(peer());  // the new text is laid out once, in the font it is shown in
     if (auto* edit = multiLine(peer()))
         edit->setText(std::move(value));
     else
@@ -71,11 +141,12 @@ void TextBox::setText(String value) {
 }
 
 namespace {
-// Changes one part of the box's own font copy and shows it on all of the box's text.
+// Changes one part of the box's own font copy; the widget follows with the handler's other
+// writes.
 template <class Change>
 void changeFont(detail::ControlPeer& p, Change change) {
     change(p.font);
-    p.widget->setFont(boxFont(p));
+    PendingFont::of(p)->schedule();
 }
 }  // namespace
 
@@ -104,3 +175,5 @@ void TextBox::setFontSize(float points) {
 }
 
 }  // namespace forms
+
+#include "text_box.moc"

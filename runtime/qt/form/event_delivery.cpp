@@ -1,12 +1,14 @@
 // One handler at a time, each to its end: a handler runs to its last line, to End, or to an
 // error, which the run time's error message reports before the program ends. Nothing runs once
-// the program has ended. Each event delivered is told to the observer.
+// the program has ended. Each event delivered is told to the observer. What a control put off
+// to the handler's end runs as it ends.
 #include "form/event_delivery.h"
 #include "form/observed_event.h"
 
 #include <forms/error.h>
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,23 +25,38 @@ void ProgramState::guard(const std::function<void()>& action) {
         bool& flag;
         ~Leave() { flag = false; }
     } leave{inHandler_};
+    std::optional<Error> failure;
     try {
         action();
     } catch (const EndOfProgram&) {
     } catch (const Error& error) {
-        report(error);
+        failure = error;
     } catch (const std::bad_alloc&) {
-        report(Error(errors::OutOfMemory));
+        failure = Error(errors::OutOfMemory);
     } catch (const std::exception& e) {
-        report(Error(errors::Internal,
-                     String(e.what(), e.what() + std::char_traits<char>::length(e.what()))));
+        failure = Error(errors::Internal,
+                        String(e.what(), e.what() + std::char_traits<char>::length(e.what())));
     }
+    // What the handler left for its end is done before anything else runs, the error box too.
+    while (!atHandlerEnd_.empty()) {
+        std::vector<std::function<void()>> steps;
+        steps.swap(atHandlerEnd_);
+        for (const auto& step : steps) step();
+    }
+    if (failure) report(*failure);
 }
 
 void ProgramState::deliver(const EventInfo& info, const Event& event) {
     if (ended_) return;
     const ObservedEvent observed(info);
     if (event) guard([&] { event(); });
+}
+
+void ProgramState::whenHandlerEnds(std::function<void()> step) {
+    if (inHandler_)
+        atHandlerEnd_.push_back(std::move(step));
+    else
+        step();
 }
 
 }  // namespace forms::detail

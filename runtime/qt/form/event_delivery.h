@@ -14,4 +14,9 @@ inline void deliver(const char* form, const char* control, const Event& event,
     ProgramState::current().deliver({form, control, name, static_cast<bool>(event)}, event);
 }
 
+// Runs `step` when the running handler ends, or at once outside any handler.
+inline void whenHandlerEnds(std::function<void()> step) {
+    ProgramState::current().whenHandlerEnds(std::move(step));
+}
+
 }  // namespace forms::detail

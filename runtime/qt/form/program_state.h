@@ -46,6 +46,9 @@ class ProgramState {
     // Runs the handler bound to `event`, if any, as one handler; the observer is told of the
     // event, handled or not.
     void deliver(const EventInfo& info, const Event& event);
+    // Runs `step` when the handler that is running ends, however it ends, or at once when none
+    // is: a control then hands Qt the outcome of a run of writes instead of every write.
+    void whenHandlerEnds(std::function<void()> step);
 
     // Runs the application's event loop until the program ends.
     int exec();
@@ -65,6 +68,7 @@ class ProgramState {
     int exitCode_ = 0;
     bool running_ = false;    // inside exec(): ending must also stop the event loop
     bool inHandler_ = false;  // a handler is running
+    std::vector<std::function<void()>> atHandlerEnd_;
     std::vector<Loaded> loaded_;
     std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
     QObject context_;                              // owns the queued destruction of closed forms

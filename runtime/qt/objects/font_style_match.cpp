@@ -1,4 +1,5 @@
-// Naming a font as the font database names its faces: the closest face of the real family.
+// Naming a font as the font database names its faces: as given where its family lists its style,
+// else the closest face of the real family.
 #include "objects/font_style_match.h"
 
 #include <QFontDatabase>
@@ -15,6 +16,10 @@ constexpr int probeSize = 12;
 }  // namespace
 
 QFont withDatabaseStyle(const QFont& font) {
+    // The dialog looks the font's style up by name among its family's styles: where it finds it,
+    // the font needs no resolving (and no font engine is loaded to resolve it).
+    if (QFontDatabase::styles(font.family()).contains(QFontDatabase::styleString(font)))
+        return font;
     const QString family = QFontInfo(font).family();
     QString best;
     int bestDistance = INT_MAX;

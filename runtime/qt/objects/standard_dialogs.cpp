@@ -3,7 +3,9 @@
 //   translations, the same on every desktop (a GNOME session would otherwise get GTK's)
 //   application-modal: no other window takes input while one is open
 //   the font dialog opens on the face its own lists name (font_style_match.h)
-//   no effects: the font dialog's underline/strikeout box is hidden (it has no colour choice)
+//   no effects: the font dialog's underline/strikeout box is hidden, keeping its room, so the
+//               lists and the preview keep the heights of Qt's own dialog (it has no colour
+//               choice)
 #include "objects/standard_dialogs.h"
 
 #include "objects/font_style_match.h"
@@ -17,10 +19,17 @@ namespace forms::detail {
 
 namespace {
 
-// Qt's font dialog keeps its strikeout and underline boxes in one group box of their own.
+// Qt's font dialog keeps its strikeout and underline boxes in one group box of their own. Its
+// room stays: without it the lists would grow into it and the preview beside it would shrink
+// to nothing.
 void hideEffects(QFontDialog& dialog) {
-    for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
-        if (!box->findChildren<QCheckBox*>().isEmpty()) box->hide();
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+        if (box->findChildren<QCheckBox*>().isEmpty()) continue;
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
+        box->hide();
+    }
 }
 
 }  // namespace
