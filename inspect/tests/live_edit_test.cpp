@@ -5,9 +5,13 @@
 #include "pixels.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -143,6 +147,39 @@ class LiveEditTest : public QObject {
             (QStringList{"The inspector writes Text1.Enabled", "  write Text1.Enabled: 0 → -1",
                          "The inspector writes Text1.FontBold", "  write Text1.FontBold: 0 → -1"}));
         QVERIFY(inspected.rows("currentValues").contains("Enabled: -1"));
+    }
+
+    void colourChosenInTheColourDialog() {
+        Inspected inspected("greetbanner", "Form1");
+        QVERIFY(inspected.select("Form1", "Label1"));
+        auto* values = inspected.inspector().findChild<QTableWidget*>("currentValues");
+        const QTableWidgetItem* name = values->findItems("BackColor", Qt::MatchExactly).value(0);
+        QVERIFY(name);
+        QTest::mouseClick(values->viewport(), Qt::LeftButton, {},
+                          values->visualItemRect(values->item(name->row(), 1)).center());
+        auto* choose = inspected.inspector().findChild<QPushButton*>("pickColour");
+        QVERIFY(choose->isEnabled());
+        inspected.clearTrace();
+        QVERIFY(forms::testing::whileModal(
+            [&] { QTest::mouseClick(choose, Qt::LeftButton); },
+            [&](QWidget* dialog) {
+                // The dialog's HTML field: the one line edit that is not a spin box's.
+                for (auto* edit : dialog->findChildren<QLineEdit*>()) {
+                    if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) continue;
+                    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(edit, "#ff00ff");
+                }
+                QTest::keyClick(dialog, Qt::Key_Return);
+            }));
+        QCOMPARE(inspected.trace(),
+                 (QStringList{"The inspector writes Label1.BackColor",
+                              "  write Label1.BackColor: 0x00FFFFFF → 0x00FF00FF"}));
+        auto* label = inspected.window()->findChild<QWidget*>("Label1");
+        QVERIFY(pixelsOf(label, QColor(0xFF, 0x00, 0xFF)) * 3 > label->width() * label->height());
+        // A row that is no colour offers no colour dialog.
+        QTest::mouseClick(values->viewport(), Qt::LeftButton, {},
+                          values->visualItemRect(values->item(0, 1)).center());
+        QVERIFY(!choose->isEnabled());
     }
 
     void textThatIsNoValueWritesNothing() {
