@@ -50,7 +50,7 @@ class CommandButton : public Control {
   private:
     void create(detail::Loader& loader) override;
     Design design_;
-    Color back_ = 0;
+    Color back_ = 0;  // BackColor as designed or last written
 };
 
 // A text box: one line, or `multiLine`, wrapping its text at its width.
