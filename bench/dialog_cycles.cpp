@@ -11,8 +11,8 @@
 // its bound; one that stays is memory that grows for ever.
 #include "form1.h"
 #include "forms_test.h"
+#include "process_memory.h"
 
-#include <malloc.h>
 #include <QApplication>
 #include <QDialog>
 #include <cstdio>
@@ -21,21 +21,9 @@
 
 namespace {
 
-double heapKb() {
-    const struct mallinfo2 m = mallinfo2();
-    return static_cast<double>(m.uordblks + m.hblkhd) / 1024;
-}
+double heapKb() { return forms::testing::heapBytes() / 1024; }
 
-long residentKb() {
-    long kb = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (!std::strncmp(line, "VmRSS:", 6)) kb = std::atol(line + 6);
-        std::fclose(f);
-    }
-    return kb;
-}
+long residentKb() { return forms::testing::processStatusKb("VmRSS"); }
 
 }  // namespace
 
@@ -81,7 +69,7 @@ int main(int argc, char** argv) {
             cycle(entry);
             QCoreApplication::processEvents();
             if (done == next || done == cycles) {
-                malloc_trim(0);
+                forms::testing::releaseFreeHeap();
                 const double heap = heapKb();
                 std::printf("| %d | %.0f | ", done, heap);
                 if (last)

@@ -11,8 +11,8 @@
 // the heap in use with the window at 1 KB and at 1 MB, measured before the plain widget exists.
 #include "form1.h"
 #include "forms_test.h"
+#include "process_memory.h"
 
-#include <malloc.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,18 +53,9 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-long residentKb() {
-    long kb = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (!std::strncmp(line, "VmRSS:", 6)) kb = std::atol(line + 6);
-        std::fclose(f);
-    }
-    return kb;
-}
+long residentKb() { return forms::testing::processStatusKb("VmRSS"); }
 
-long heapKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
+long heapKb() { return static_cast<long>(forms::testing::heapBytes() / 1024); }
 
 // The greeting window, opened from the launcher as the user opens it.
 struct Greeting {

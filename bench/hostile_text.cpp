@@ -15,8 +15,8 @@
 // hundred presses of a 100 K name, with the heap they keep per greeting character.
 #include "form1.h"
 #include "forms_test.h"
+#include "process_memory.h"
 
-#include <malloc.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,6 +35,7 @@
 namespace {
 
 using forms::testing::control;
+using forms::testing::heapBytes;
 
 constexpr std::array sizes{25'000, 100'000, 400'000, 1'000'000};
 
@@ -47,11 +48,6 @@ double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-double heapBytes() {
-    const struct mallinfo2 m = mallinfo2();
-    return static_cast<double>(m.uordblks + m.hblkhd);
 }
 
 double median(std::vector<double> v) {
@@ -74,7 +70,7 @@ struct Greeting {
         cancella->click();
         name->setText(text);
         settle();
-        malloc_trim(0);
+        forms::testing::releaseFreeHeap();
     }
     double press() {
         QElapsedTimer timer;
@@ -137,7 +133,7 @@ int main(int argc, char** argv) {
             greeting.prepare(nameOf(size, spaces));
             const double before = heapBytes();
             greeting.press();
-            malloc_trim(0);
+            forms::testing::releaseFreeHeap();
             bytes[{spaces, size}].push_back((heapBytes() - before) / (size + 5));
         }
     }
@@ -184,7 +180,7 @@ int main(int argc, char** argv) {
     const double before = heapBytes();
     for (int press = 0; press < 1000; ++press)
         (press < 100 ? first : last).push_back(greeting.press());
-    malloc_trim(0);
+    forms::testing::releaseFreeHeap();
     std::printf("\n1,000 presses with an empty name\n\n");
     std::printf("| presses 1-100 (ms) | presses 101-1000 (ms) | heap kept per press (bytes) |\n");
     std::printf("|---:|---:|---:|\n| %.3f | %.3f | %.0f |\n", median(first), median(last),
@@ -195,7 +191,7 @@ int main(int argc, char** argv) {
     greeting.prepare(nameOf(100'000, false));
     const double empty = heapBytes();
     for (int press = 0; press < 100; ++press) greeting.press();
-    malloc_trim(0);
+    forms::testing::releaseFreeHeap();
     const double characters = 100 * (100'000 + 5);
     std::printf(
         "\n100 presses of a 100 K name: %.1f bytes of heap per greeting character, %.1f "

@@ -1,8 +1,9 @@
 // greetstyle pressing "V&isualizza" with a name of a million characters under an address-space
 // limit, until the program ends: it must end with the run time's out-of-memory message, which
 // this probe answers with OK and prints, and a non-zero exit status.
-#include "form1.h"
 #include "forms_test.h"
+#include "process_memory.h"
+#include "program.h"
 
 #include <sys/resource.h>
 #include <QAbstractButton>
@@ -18,14 +19,7 @@ namespace {
 
 // The process's address space now, in bytes.
 rlim_t addressSpace() {
-    long kb = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (!std::strncmp(line, "VmSize:", 7)) kb = std::atol(line + 7);
-        std::fclose(f);
-    }
-    return static_cast<rlim_t>(kb) * 1024;
+    return static_cast<rlim_t>(forms::testing::processStatusKb("VmSize")) * 1024;
 }
 
 }  // namespace
@@ -38,7 +32,7 @@ int main(int argc, char** argv) {
     return 77;
 #endif
     QApplication app(argc, argv);
-    forms::Program program({.title = u"greetstyle"});
+    forms::Program program(greetstyle::programInfo);
     program.start<greetstyle::Form1>();
     QWidget* window = forms::testing::formWindow("Form1");
     auto* red = forms::testing::control<QAbstractButton>(window, "Option1");
