@@ -4,6 +4,7 @@
 #include <forms/introspection.h>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,6 +56,11 @@ QString fontText(const forms::FontDesc& f) {
     return parts.join(QStringLiteral(", "));
 }
 
+// Colours are the members whose name ends so: BackColor, ForeColor.
+bool isColour(const forms::PropertyBase& p) {
+    return QString::fromLatin1(p.name()).endsWith(QLatin1String("Color"));
+}
+
 QString truthText(bool b) { return q(forms::valueText(forms::truthOf(b))); }
 
 QTableWidget* table(const QString& name, const QStringList& headers) {
@@ -96,6 +102,9 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     backToDesign_ = new QPushButton(tr("&Back to design"));
     backToDesign_->setObjectName(QStringLiteral("backToDesign"));
     backToDesign_->setEnabled(false);
+    pickColour_ = new QPushButton(tr("C&hoose colour…"));
+    pickColour_->setObjectName(QStringLiteral("pickColour"));
+    pickColour_->setEnabled(false);
 
     auto* treeLabel = new QLabel(tr("&Windows and controls:"));
     treeLabel->setBuddy(tree_);
@@ -116,7 +125,11 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     rightLayout->addWidget(design_, 3);
     rightLayout->addWidget(valuesLabel);
     rightLayout->addWidget(values_, 2);
-    rightLayout->addWidget(backToDesign_, 0, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(backToDesign_);
+    buttons->addWidget(pickColour_);
+    buttons->addStretch();
+    rightLayout->addLayout(buttons);
     auto* splitter = new QSplitter;
     splitter->addWidget(left);
     splitter->addWidget(right);
@@ -133,6 +146,11 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
 
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { showSelection(); });
     connect(values_, &QTableWidget::itemChanged, this, &ControlsPanel::edited);
+    connect(values_, &QTableWidget::currentCellChanged, this, [this] {
+        const forms::PropertyBase* p = currentProperty();
+        pickColour_->setEnabled(p && isColour(*p));
+    });
+    connect(pickColour_, &QPushButton::clicked, this, &ControlsPanel::pickColour);
     connect(backToDesign_, &QPushButton::clicked, this, [this] {
         const Selection sel = selection();
         if (sel.form) forms::introspection::backToDesign(*sel.form, sel.control);
@@ -278,6 +296,32 @@ void ControlsPanel::refreshValues() {
         values_->resizeColumnToContents(0);
     }
     updating_ = false;
+}
+
+forms::PropertyBase* ControlsPanel::currentProperty() const {
+    const Selection sel = selection();
+    if (!sel.form || values_->currentRow() < 0) return nullptr;
+    const forms::PropertyOwner& owner =
+        sel.control ? static_cast<const forms::PropertyOwner&>(*sel.control) : *sel.form;
+    const auto row = static_cast<std::size_t>(values_->currentRow());
+    return row < owner.properties().size() ? owner.properties()[row] : nullptr;
+}
+
+void ControlsPanel::pickColour() {
+    forms::PropertyBase* p = currentProperty();
+    if (!p || !isColour(*p)) return;
+    const forms::Color now = forms::parseValue<forms::Color>(p->text()).value_or(0);
+    const QColor initial(static_cast<int>(now & 0xFF), static_cast<int>((now >> 8) & 0xFF),
+                         static_cast<int>((now >> 16) & 0xFF));
+    const QColor chosen =
+        QColorDialog::getColor(initial, this, tr("Choose %1").arg(QString::fromLatin1(p->name())),
+                               QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) return;
+    const auto c =
+        static_cast<forms::Color>(chosen.red() | chosen.green() << 8 | chosen.blue() << 16);
+    const Selection sel = selection();
+    if (sel.form) forms::introspection::write(*sel.form, sel.control, *p, forms::valueText(c));
+    refreshValues();
 }
 
 void ControlsPanel::edited(QTableWidgetItem* item) {

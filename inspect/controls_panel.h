@@ -14,6 +14,7 @@ class QTreeWidgetItem;
 namespace forms {
 class Control;
 class Form;
+class PropertyBase;
 class PropertyOwner;
 }  // namespace forms
 
@@ -43,11 +44,16 @@ class ControlsPanel : public QWidget {
     void showSelection();
     void showDesign(const Selection& s);
     void edited(QTableWidgetItem* item);
+    // The selected control's property on the values table's current row, if any.
+    forms::PropertyBase* currentProperty() const;
+    // Offers the colour dialog for the current row's colour, and writes the colour chosen.
+    void pickColour();
 
     QTreeWidget* tree_;
     QTableWidget* design_;
     QTableWidget* values_;
     QPushButton* backToDesign_;
-    QTimer* refresh_;        // reads the current values again while the page is shown
-    bool updating_ = false;  // the panel itself is filling the tables
+    QPushButton* pickColour_;  // enabled on a colour's row
+    QTimer* refresh_;          // reads the current values again while the page is shown
+    bool updating_ = false;    // the panel itself is filling the tables
 };

@@ -1,8 +1,8 @@
 // The region and capitals window as a screen reader reads it, through Qt's accessibility
 // interfaces: every control's role, name, states and label, and the window itself.
 #include "accessible_table.h"
-#include "form1.h"
 #include "forms_test.h"
+#include "program.h"
 #include "program_fixture.h"
 
 #include <QTest>
@@ -13,10 +13,7 @@ class AccessibilityTest : public ProgramFixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        start<capitals::Form1>({.title = u"capitals", .language = forms::Language::Italian},
-                               "Form1");
-    }
+    void init() { start<capitals::Form1>(capitals::programInfo, "Form1"); }
     void cleanup() { stop(); }
 
     void everyControlAndTheWindow_data() {

@@ -1,7 +1,7 @@
 // The region and capitals window against its design: geometry in pixels, captions, colours,
 // fonts and the widgets' kinds, as the window opens.
-#include "form1.h"
 #include "forms_test.h"
+#include "program.h"
 #include "program_fixture.h"
 
 #include <QAccessible>
@@ -19,10 +19,7 @@ class DesignTest : public ProgramFixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        start<capitals::Form1>({.title = u"capitals", .language = forms::Language::Italian},
-                               "Form1");
-    }
+    void init() { start<capitals::Form1>(capitals::programInfo, "Form1"); }
     void cleanup() { stop(); }
 
     void windowIsTheDesignedOne() {

@@ -2,6 +2,7 @@
 // shows the Italian message and ends the program with a failure status.
 #include "failing_form.h"
 #include "forms_test.h"
+#include "program.h"
 
 #include <forms/forms.h>
 
@@ -38,8 +39,7 @@ class ErrorMessageTest : public QObject {
         FailingForm::detail = detail.toStdU16String();
 
         std::unique_ptr<forms::Program> program;
-        QWidget* window = startProgram<FailingForm>(
-            program, {.title = u"capitals", .language = forms::Language::Italian}, "Failing");
+        QWidget* window = startProgram<FailingForm>(program, capitals::programInfo, "Failing");
         QVERIFY(window);
         auto* button = control<QPushButton>(window, "Command1");
         QVERIFY(button);

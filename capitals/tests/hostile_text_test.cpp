@@ -1,9 +1,9 @@
 // Hostile texts pasted into the region box come back whole, through the accessibility
 // interface, after a press that lists nothing for them; a pasted 100 K text too, with a
 // character outside the basic plane across Qt's default length limit.
-#include "form1.h"
 #include "forms_test.h"
 #include "hostile_texts.h"
+#include "program.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,8 +32,7 @@ class HostileTextTest : public QObject {
 
   private slots:
     void init() {
-        QWidget* window = startProgram<capitals::Form1>(
-            program, {.title = u"capitals", .language = forms::Language::Italian}, "Form1");
+        QWidget* window = startProgram<capitals::Form1>(program, capitals::programInfo, "Form1");
         QVERIFY(window);
         auto* combo = control<QComboBox>(window, "cboRegione");
         QVERIFY(combo);

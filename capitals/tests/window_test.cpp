@@ -1,7 +1,7 @@
 // The region and capitals window driven as a user would: the combo box, the list, the buttons,
 // the keyboard order, the close box and resizing.
-#include "form1.h"
 #include "forms_test.h"
+#include "program.h"
 #include "program_fixture.h"
 
 #include <QAbstractItemView>
@@ -109,8 +109,7 @@ class WindowTest : public ProgramFixture {
 
   private slots:
     void init() {
-        start<capitals::Form1>({.title = u"capitals", .language = forms::Language::Italian},
-                               "Form1");
+        start<capitals::Form1>(capitals::programInfo, "Form1");
         combo = control<QComboBox>(window, "cboRegione");
         list = control<QListWidget>(window, "lstProvincie");
         show = control<QPushButton>(window, "Command1");

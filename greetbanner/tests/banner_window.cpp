@@ -1,8 +1,8 @@
 // Drives greetbanner's window with real mouse and key events and reads what it shows.
 #include "banner_window.h"
 
-#include "form1.h"
 #include "forms_test.h"
+#include "program.h"
 
 #include <forms/program.h>
 
@@ -49,7 +49,7 @@ QString describe(const Seen& s) {
 char* toString(const Seen& s) { return qstrdup(describe(s).toUtf8().constData()); }
 
 BannerWindow::BannerWindow(std::unique_ptr<forms::Program>& program)
-    : window(forms::testing::startProgram<greetbanner::Form1>(program, {.title = u"greetbanner"},
+    : window(forms::testing::startProgram<greetbanner::Form1>(program, greetbanner::programInfo,
                                                               "Form1")),
       program_(*program) {
     if (!window) return;

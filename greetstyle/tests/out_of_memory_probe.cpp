@@ -1,9 +1,9 @@
 // greetstyle pressing "V&isualizza" with a name of a million characters under an address-space
 // limit, until the program ends: it must end with the run time's out-of-memory message, which
 // this probe answers with OK and prints, and a non-zero exit status.
-#include "form1.h"
 #include "forms_test.h"
 #include "process_memory.h"
+#include "program.h"
 
 #include <sys/resource.h>
 #include <QAbstractButton>
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     return 77;
 #endif
     QApplication app(argc, argv);
-    forms::Program program({.title = u"greetstyle"});
+    forms::Program program(greetstyle::programInfo);
     program.start<greetstyle::Form1>();
     QWidget* window = forms::testing::formWindow("Form1");
     auto* red = forms::testing::control<QAbstractButton>(window, "Option1");

@@ -2,8 +2,8 @@
 // one line: "click Option1", "alt r", "tab", "backtab", "space", "type Ciao", "erase".
 #pragma once
 
-#include "form1.h"
 #include "forms_test.h"
+#include "program.h"
 #include "program_fixture.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ class WindowFixture : public forms::testing::ProgramFixture {
     Q_OBJECT
 
   protected:
-    void open() { start<greetstyle::Form1>({.title = u"greetstyle"}, "Form1"); }
+    void open() { start<greetstyle::Form1>(greetstyle::programInfo, "Form1"); }
     void close() { stop(); }
 
     // Performs one action line. "type" goes to the end of whatever has the focus first, so a

@@ -2,8 +2,8 @@
 // reached and driven as a user would.
 #pragma once
 
-#include "form1.h"
 #include "forms_test.h"
+#include "program.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +16,7 @@ using namespace forms::testing;
 
 // Starts a fresh greetwin; its launcher window once it is active, or nullptr.
 inline QWidget* startLauncher(std::unique_ptr<forms::Program>& program) {
-    return startProgram<greetwin::Form1>(program, {.title = u"greetwin"}, "Form1");
+    return startProgram<greetwin::Form1>(program, greetwin::programInfo, "Form1");
 }
 
 // "Visualizza Form" > "Form1" in the launcher; the greeting window once it is active, or nullptr.

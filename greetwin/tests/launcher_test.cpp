@@ -12,7 +12,7 @@ class LauncherTest : public ProgramFixture {
     Q_OBJECT
 
   private slots:
-    void init() { start<greetwin::Form1>({.title = u"greetwin"}, "Form1"); }
+    void init() { start<greetwin::Form1>(greetwin::programInfo, "Form1"); }
     void cleanup() { stop(); }
 
     void matchesItsDesign() {

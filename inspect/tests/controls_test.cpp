@@ -28,22 +28,24 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
     QTest::addColumn<QStringList>("design");
     QTest::addColumn<QStringList>("current");
 
-    QTest::newRow("CommandButton") << "greetwin"
-                                   << "menu Visualizza Form/Form1; window Form2"
-                                   << "Form2"
-                                   << "cmdVisualizza"
-                                   << QStringList{R"(Kind: CommandButton)",
-                                                  R"(Left, top (twips): 120, 3600)",
-                                                  R"(Width, height (twips): 1455, 660)",
-                                                  R"(Left, top (pixels): 8, 240)",
-                                                  R"(Width, height (pixels): 97, 44)",
-                                                  R"(BackColor: 0x00C0FFFF)",
-                                                  R"(ForeColor: default)",
-                                                  R"(Font: Sans Serif, 12 pt, bold)",
-                                                  R"(TabIndex: 5)",
-                                                  R"(Enabled: -1)",
-                                                  R"(Visible: -1)"}
-                                   << QStringList{R"(Caption: &Visualizza)", R"(Enabled: -1)"};
+    QTest::newRow("CommandButton")
+        << "greetwin"
+        << "menu Visualizza Form/Form1; window Form2"
+        << "Form2"
+        << "cmdVisualizza"
+        << QStringList{R"(Kind: CommandButton)",
+                       R"(Left, top (twips): 120, 3600)",
+                       R"(Width, height (twips): 1455, 660)",
+                       R"(Left, top (pixels): 8, 240)",
+                       R"(Width, height (pixels): 97, 44)",
+                       R"(BackColor: 0x00C0FFFF)",
+                       R"(ForeColor: default)",
+                       R"(Font: Sans Serif, 12 pt, bold)",
+                       R"(TabIndex: 5)",
+                       R"(Enabled: -1)",
+                       R"(Visible: -1)"}
+        << QStringList{R"(Caption: &Visualizza)", R"(BackColor: 0x00C0FFFF)",
+                       R"(ForeColor: 0x00000000)", R"(Enabled: -1)", R"(Visible: -1)"};
     QTest::newRow("TextBox")
         << "greetwin"
         << "menu Visualizza Form/Form1; window Form2; type Text2 Mario; click cmdVisualizza"
@@ -60,10 +62,11 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                        R"(TabIndex: 2)",
                        R"(Enabled: -1)",
                        R"(Visible: -1)"}
-        << QStringList{R"(Text: Ciao Mario)", R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
-                       R"(FontBold: 0)",      R"(FontItalic: 0)",         R"(FontUnderline: 0)",
-                       R"(FontSize: 8)",      R"(Font.Bold: 0)",          R"(Font.Italic: 0)",
-                       R"(Font.Underline: 0)"};
+        << QStringList{
+               R"(Text: Ciao Mario)", R"(BackColor: 0x00FFFFFF)", R"(ForeColor: 0x00000000)",
+               R"(Enabled: -1)",      R"(Visible: -1)",           R"(FontBold: 0)",
+               R"(FontItalic: 0)",    R"(FontUnderline: 0)",      R"(FontSize: 8)",
+               R"(Font.Bold: 0)",     R"(Font.Italic: 0)",        R"(Font.Underline: 0)"};
     QTest::newRow("Image") << "greetwin"
                            << ""
                            << "Form1"
@@ -75,7 +78,7 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                           R"(Width, height (pixels): 376, 263)",
                                           R"(Enabled: -1)",
                                           R"(Visible: -1)"}
-                           << QStringList{};
+                           << QStringList{R"(Visible: -1)"};
     QTest::newRow("CommonDialog") << "greetwin"
                                   << "menu Visualizza Form/Form1; window Form2"
                                   << "Form2"
@@ -101,7 +104,9 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                           R"(TabIndex: 0)",
                                           R"(Enabled: -1)",
                                           R"(Visible: -1)"}
-                           << QStringList{};
+                           << QStringList{R"(Caption: Colore)", R"(BackColor: 0x00FFFFFF)",
+                                          R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
+                                          R"(Visible: -1)"};
     QTest::newRow("CheckBox") << "greetstyle"
                               << "click Check3"
                               << "Form1"
@@ -117,7 +122,9 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                              R"(TabIndex: 10)",
                                              R"(Enabled: -1)",
                                              R"(Visible: -1)"}
-                              << QStringList{R"(Value: 1)"};
+                              << QStringList{R"(Caption: &Grassetto)",   R"(BackColor: 0x00FFFFFF)",
+                                             R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
+                                             R"(Visible: -1)",           R"(Value: 1)"};
     QTest::newRow("OptionButton") << "greetstyle"
                                   << "click Option2"
                                   << "Form1"
@@ -133,7 +140,10 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                                  R"(TabIndex: 2)",
                                                  R"(Enabled: -1)",
                                                  R"(Visible: -1)"}
-                                  << QStringList{R"(Value: -1)"};
+                                  << QStringList{
+                                         R"(Caption: &Verde)",       R"(BackColor: 0x00FFFFFF)",
+                                         R"(ForeColor: 0x0000C000)", R"(Enabled: -1)",
+                                         R"(Visible: -1)",           R"(Value: -1)"};
     QTest::newRow("ComboBox") << "capitals"
                               << "type cboRegione MOLISE"
                               << "Form1"
@@ -149,7 +159,9 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                              R"(TabIndex: 2)",
                                              R"(Enabled: -1)",
                                              R"(Visible: -1)"}
-                              << QStringList{R"(Text: MOLISE)"};
+                              << QStringList{R"(Text: MOLISE)", R"(BackColor: 0x00FFFFFF)",
+                                             R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
+                                             R"(Visible: -1)"};
     QTest::newRow("ListBox") << "capitals"
                              << ""
                              << "Form1"
@@ -165,7 +177,8 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                             R"(TabIndex: 1)",
                                             R"(Enabled: -1)",
                                             R"(Visible: -1)"}
-                             << QStringList{};
+                             << QStringList{R"(BackColor: 0x00FFFFFF)", R"(ForeColor: 0x00000000)",
+                                            R"(Enabled: -1)", R"(Visible: -1)"};
     QTest::newRow("Label") << "greetbanner"
                            << "click Option3; click Command1"
                            << "Form1"
@@ -181,7 +194,9 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                           R"(TabIndex: 0)",
                                           R"(Enabled: -1)",
                                           R"(Visible: -1)"}
-                           << QStringList{R"(Caption: BUON GIORNO)", R"(ForeColor: 0x00FF0000)"};
+                           << QStringList{R"(Caption: BUON GIORNO)", R"(BackColor: 0x00FFFFFF)",
+                                          R"(ForeColor: 0x00FF0000)", R"(Enabled: -1)",
+                                          R"(Visible: -1)"};
 }
 
 void ControlsTest::designAndCurrentValuesOfEachKind() {
@@ -215,10 +230,10 @@ void ControlsTest::colourHasItsSwatch() {
 void ControlsTest::currentValuesFollowTheProgram() {
     Inspected inspected("greetbanner", "Form1");
     QVERIFY(inspected.select("Form1", "Command1"));
-    QCOMPARE(inspected.rows("currentValues"), (QStringList{"Caption: Visualizza", "Enabled: 0"}));
+    QVERIFY(inspected.rows("currentValues").contains("Enabled: 0"));
     inspected.window()->activateWindow();
     QVERIFY(inspected.run("window Form1; click Option1"));
-    QCOMPARE(inspected.rows("currentValues"), (QStringList{"Caption: Visualizza", "Enabled: -1"}));
+    QTRY_VERIFY(inspected.rows("currentValues").contains("Enabled: -1"));
 }
 
 void ControlsTest::typedTextShowsWithoutAnEvent() {

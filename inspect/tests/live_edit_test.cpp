@@ -2,16 +2,103 @@
 // the events a handler's write raises, traced as the inspector's; and "back to design".
 #include "forms_test.h"
 #include "inspected.h"
+#include "pixels.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
+
+namespace {
+
+// How many of the widget's drawn pixels are `colour`.
+int pixelsOf(QWidget* widget, const QColor& colour) {
+    const QImage picture = forms::testing::picture(widget);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == colour;
+    return count;
+}
+
+}  // namespace
 
 class LiveEditTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void visibleBackColourAndEnabledOfEachKind_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("coloured");  // has a back colour and can be disabled
+        QTest::newRow("CommandButton") << "greetstyle"
+                                       << "Command2" << true;
+        QTest::newRow("TextBox") << "greetstyle"
+                                 << "Text2" << true;
+        QTest::newRow("Label") << "greetstyle"
+                               << "Label1" << true;
+        QTest::newRow("Frame") << "greetstyle"
+                               << "Frame1" << true;
+        QTest::newRow("CheckBox") << "greetstyle"
+                                  << "Check3" << true;
+        QTest::newRow("OptionButton") << "greetstyle"
+                                      << "Option2" << true;
+        QTest::newRow("Image") << "greetstyle"
+                               << "Image1" << false;
+        QTest::newRow("ComboBox") << "capitals"
+                                  << "cboRegione" << true;
+        QTest::newRow("ListBox") << "capitals"
+                                 << "lstProvincie" << true;
+    }
+    void visibleBackColourAndEnabledOfEachKind() {
+        QFETCH(QString, program);
+        QFETCH(QString, control);
+        QFETCH(bool, coloured);
+        Inspected inspected(program.toLatin1().constData(), "Form1");
+        auto* widget = inspected.window()->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QVERIFY(inspected.select("Form1", control));
+        // Each edit is one event of the inspector with the one write in it.
+        const auto traced = [&](const QString& property, const QString& value) {
+            inspected.clearTrace();
+            if (!inspected.edit(property, value)) return false;
+            const QStringList trace = inspected.trace();
+            return trace.size() == 2 &&
+                   trace[0] == "The inspector writes " + control + "." + property &&
+                   trace[1].startsWith("  write " + control + "." + property + ": ") &&
+                   trace[1].endsWith("→ " + value);
+        };
+        const QColor magenta(0xFF, 0x00, 0xFF);
+        QStringList restored;
+        if (coloured) {
+            QCOMPARE(pixelsOf(widget, magenta), 0);
+            QVERIFY(traced("BackColor", "0x00FF00FF"));
+            // The back colour fills most of the control.
+            QVERIFY2(pixelsOf(widget, magenta) * 3 > widget->width() * widget->height(),
+                     qPrintable(QString::number(pixelsOf(widget, magenta))));
+            QVERIFY(traced("Enabled", "0"));
+            QVERIFY(!widget->isEnabled());
+            restored << "BackColor"
+                     << "Enabled";
+        }
+        QVERIFY(widget->isVisible());
+        QVERIFY(traced("Visible", "0"));
+        QVERIFY(!widget->isVisible());
+        restored << "Visible";
+
+        inspected.clearTrace();
+        QTest::keyClick(&inspected.inspector(), Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(widget->isVisible());
+        QVERIFY(widget->isEnabled());
+        QCOMPARE(pixelsOf(widget, magenta), 0);
+        QStringList events = inspected.trace().filter(QRegularExpression("^The inspector"));
+        QCOMPARE(events.replaceInStrings(QRegularExpression(".*\\."), ""), restored);
+    }
+
     void checkBoxValueRunsItsClick() {
         Inspected inspected("greetstyle", "Form1");
         QVERIFY(inspected.select("Form1", "Check2"));
@@ -29,7 +116,7 @@ class LiveEditTest : public QObject {
                                         "      write Text1.FontItalic: 0 → -1",
                                         "      read Check2.Value → 1",
                                     }));
-        QCOMPARE(inspected.rows("currentValues"), QStringList{"Value: 1"});
+        QVERIFY(inspected.rows("currentValues").contains("Value: 1"));
     }
 
     void writeWithoutEventsChangesOnlyTheControl() {
@@ -60,6 +147,39 @@ class LiveEditTest : public QObject {
             (QStringList{"The inspector writes Text1.Enabled", "  write Text1.Enabled: 0 → -1",
                          "The inspector writes Text1.FontBold", "  write Text1.FontBold: 0 → -1"}));
         QVERIFY(inspected.rows("currentValues").contains("Enabled: -1"));
+    }
+
+    void colourChosenInTheColourDialog() {
+        Inspected inspected("greetbanner", "Form1");
+        QVERIFY(inspected.select("Form1", "Label1"));
+        auto* values = inspected.inspector().findChild<QTableWidget*>("currentValues");
+        const QTableWidgetItem* name = values->findItems("BackColor", Qt::MatchExactly).value(0);
+        QVERIFY(name);
+        QTest::mouseClick(values->viewport(), Qt::LeftButton, {},
+                          values->visualItemRect(values->item(name->row(), 1)).center());
+        auto* choose = inspected.inspector().findChild<QPushButton*>("pickColour");
+        QVERIFY(choose->isEnabled());
+        inspected.clearTrace();
+        QVERIFY(forms::testing::whileModal(
+            [&] { QTest::mouseClick(choose, Qt::LeftButton); },
+            [&](QWidget* dialog) {
+                // The dialog's HTML field: the one line edit that is not a spin box's.
+                for (auto* edit : dialog->findChildren<QLineEdit*>()) {
+                    if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) continue;
+                    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(edit, "#ff00ff");
+                }
+                QTest::keyClick(dialog, Qt::Key_Return);
+            }));
+        QCOMPARE(inspected.trace(),
+                 (QStringList{"The inspector writes Label1.BackColor",
+                              "  write Label1.BackColor: 0x00FFFFFF → 0x00FF00FF"}));
+        auto* label = inspected.window()->findChild<QWidget*>("Label1");
+        QVERIFY(pixelsOf(label, QColor(0xFF, 0x00, 0xFF)) * 3 > label->width() * label->height());
+        // A row that is no colour offers no colour dialog.
+        QTest::mouseClick(values->viewport(), Qt::LeftButton, {},
+                          values->visualItemRect(values->item(0, 1)).center());
+        QVERIFY(!choose->isEnabled());
     }
 
     void textThatIsNoValueWritesNothing() {

@@ -72,6 +72,14 @@
         <translation>&amp;Ripristina il progetto</translation>
     </message>
     <message>
+        <source>C&amp;hoose colour…</source>
+        <translation>Scegli il c&amp;olore…</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation>Scegli %1</translation>
+    </message>
+    <message>
         <source>&amp;Windows and controls:</source>
         <translation>&amp;Finestre e controlli:</translation>
     </message>

@@ -1,5 +1,5 @@
 // capitals' scenes for the snapshot tool.
-#include "capitals/form1.h"
+#include "capitals/program.h"
 #include "forms_test.h"
 #include "scenes.h"
 
@@ -12,9 +12,7 @@ using forms::testing::control;
 using forms::testing::formWindow;
 
 static const SceneRegistration capitalsScenes{{
-    {"capitals-puglia",
-     "capitals' window listing PUGLIA's capitals",
-     {.title = u"capitals", .language = forms::Language::Italian},
+    {"capitals-puglia", "capitals' window listing PUGLIA's capitals", capitals::programInfo,
      [](forms::Program& p) {
          p.start<capitals::Form1>();
          QWidget* window = formWindow("Form1");

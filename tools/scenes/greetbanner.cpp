@@ -1,6 +1,6 @@
 // greetbanner's scenes for the snapshot tool.
 #include "forms_test.h"
-#include "greetbanner/form1.h"
+#include "greetbanner/program.h"
 #include "scenes.h"
 
 #include <QPushButton>
@@ -11,9 +11,7 @@ using forms::testing::control;
 using forms::testing::formWindow;
 
 static const SceneRegistration greetbannerScenes{{
-    {"greetbanner",
-     "greetbanner's window showing the greeting in green",
-     {.title = u"greetbanner"},
+    {"greetbanner", "greetbanner's window showing the greeting in green", greetbanner::programInfo,
      [](forms::Program& p) {
          p.start<greetbanner::Form1>();
          QWidget* window = formWindow("Form1");
@@ -24,9 +22,7 @@ static const SceneRegistration greetbannerScenes{{
          QTest::mouseClick(visualizza, Qt::LeftButton);
          return window;
      }},
-    {"greetbanner-start",
-     "greetbanner's window as it opens",
-     {.title = u"greetbanner"},
+    {"greetbanner-start", "greetbanner's window as it opens", greetbanner::programInfo,
      [](forms::Program& p) {
          p.start<greetbanner::Form1>();
          return formWindow("Form1");

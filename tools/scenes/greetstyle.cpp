@@ -1,6 +1,6 @@
 // greetstyle's scenes for the snapshot tool.
 #include "forms_test.h"
-#include "greetstyle/form1.h"
+#include "greetstyle/program.h"
 #include "scenes.h"
 
 #include <QApplication>
@@ -11,16 +11,12 @@ using forms::testing::formWindow;
 using forms::testing::typeText;
 
 static const SceneRegistration greetstyleScenes{{
-    {"greetstyle-open",
-     "greetstyle's window as it opens",
-     {.title = u"greetstyle"},
+    {"greetstyle-open", "greetstyle's window as it opens", greetstyle::programInfo,
      [](forms::Program& p) {
          p.start<greetstyle::Form1>();
          return formWindow("Form1");
      }},
-    {"greetstyle-red-bold",
-     "greetstyle after a red, bold greeting",
-     {.title = u"greetstyle"},
+    {"greetstyle-red-bold", "greetstyle after a red, bold greeting", greetstyle::programInfo,
      [](forms::Program& p) {
          p.start<greetstyle::Form1>();
          QWidget* window = formWindow("Form1");

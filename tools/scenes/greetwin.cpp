@@ -1,6 +1,6 @@
 // greetwin's scenes for the snapshot tool.
 #include "forms_test.h"
-#include "greetwin/form1.h"
+#include "greetwin/program.h"
 #include "scenes.h"
 #include "scripted_dialogs.h"
 
@@ -41,16 +41,12 @@ QWidget* greetingAfterTwoGreetings(forms::Program& p) {
 }  // namespace
 
 static const SceneRegistration greetwinScenes{{
-    {"greetwin-launcher",
-     "greetwin's launcher window as it opens",
-     {.title = u"greetwin"},
+    {"greetwin-launcher", "greetwin's launcher window as it opens", greetwin::programInfo,
      [](forms::Program& p) {
          p.start<greetwin::Form1>();
          return formWindow("Form1");
      }},
-    {"greetwin-opened",
-     "greetwin's greeting window as it opens",
-     {.title = u"greetwin"},
+    {"greetwin-opened", "greetwin's greeting window as it opens", greetwin::programInfo,
      [](forms::Program& p) {
          p.start<greetwin::Form1>();
          chooseMenu(formWindow("Form1"), {"Visualizza Form", "Form1"});
@@ -58,6 +54,5 @@ static const SceneRegistration greetwinScenes{{
      }},
     {"greetwin-greeting",
      "greetwin's greeting window after two greetings, the second in dark red bold italic 14 pt",
-     {.title = u"greetwin"},
-     greetingAfterTwoGreetings},
+     greetwin::programInfo, greetingAfterTwoGreetings},
 }};

@@ -1,7 +1,7 @@
 // The inspector's scene for the snapshot tool: the inspector beside greetwin's greeting window.
 #include "controls_panel.h"
 #include "forms_test.h"
-#include "greetwin/form1.h"
+#include "greetwin/program.h"
 #include "inspector_window.h"
 #include "scenes.h"
 #include "scripted_dialogs.h"
@@ -69,10 +69,8 @@ QWidget* inspectorAfterAGreeting(forms::Program& p, bool controls) {
 static const SceneRegistration inspectScenes{{
     {"inspect-greeting",
      "the inspector beside greetwin's greeting window after a greeting in dark red",
-     {.title = u"greetwin"},
-     [](forms::Program& p) { return inspectorAfterAGreeting(p, false); }},
+     greetwin::programInfo, [](forms::Program& p) { return inspectorAfterAGreeting(p, false); }},
     {"inspect-controls",
      "the inspector's Controls page on greetwin's greeting box, outlined, after a greeting",
-     {.title = u"greetwin"},
-     [](forms::Program& p) { return inspectorAfterAGreeting(p, true); }},
+     greetwin::programInfo, [](forms::Program& p) { return inspectorAfterAGreeting(p, true); }},
 }};

@@ -36,6 +36,22 @@ class Control : public PropertyOwner {
 
     detail::ControlPeer& peer() const;
 
+    // The members several kinds share, mapped once for all of them (qt/controls/control_widget.*);
+    // a kind declares those it has, e.g. `VisibleMember Visible{this, "Visible"};`.
+    Truth visible() const;
+    void setVisible(Truth value);
+    Truth enabled() const;
+    void setEnabled(Truth value);
+    Color backColor() const;
+    void setBackColor(Color value);
+    Color foreColor() const;
+    void setForeColor(Color value);
+
+    using VisibleMember = Property<Control, Truth, &Control::visible, &Control::setVisible>;
+    using EnabledMember = Property<Control, Truth, &Control::enabled, &Control::setEnabled>;
+    using BackColorMember = Property<Control, Color, &Control::backColor, &Control::setBackColor>;
+    using ForeColorMember = Property<Control, Color, &Control::foreColor, &Control::setForeColor>;
+
   private:
     friend class detail::Loader;
     friend struct detail::Introspection;

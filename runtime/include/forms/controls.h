@@ -33,19 +33,24 @@ class CommandButton : public Control {
   private:
     String caption() const;
     void setCaption(String value);
-    Truth enabled() const;
-    void setEnabled(Truth value);
+    Color backColor() const;
+    void setBackColor(Color value);
 
   public:
     Property<CommandButton, String, &CommandButton::caption, &CommandButton::setCaption> Caption{
         this, "Caption"};
-    Property<CommandButton, Truth, &CommandButton::enabled, &CommandButton::setEnabled> Enabled{
-        this, "Enabled"};
+    // Kept for a standard button, shown only on a graphical one's face.
+    Property<CommandButton, Color, &CommandButton::backColor, &CommandButton::setBackColor>
+        BackColor{this, "BackColor"};
+    ForeColorMember ForeColor{this, "ForeColor"};
+    EnabledMember Enabled{this, "Enabled"};
+    VisibleMember Visible{this, "Visible"};
     Event Click;
 
   private:
     void create(detail::Loader& loader) override;
     Design design_;
+    Color back_ = 0;  // BackColor as designed or last written
 };
 
 // A text box: one line, or `multiLine`, wrapping its text at its width.
@@ -69,10 +74,6 @@ class TextBox : public Control {
   private:
     String text() const;
     void setText(String value);
-    Color foreColor() const;
-    void setForeColor(Color value);
-    Truth enabled() const;
-    void setEnabled(Truth value);
     Truth fontBold() const;
     void setFontBold(Truth value);
     Truth fontItalic() const;
@@ -96,9 +97,10 @@ class TextBox : public Control {
     };
 
     Property<TextBox, String, &TextBox::text, &TextBox::setText> Text{this, "Text"};
-    Property<TextBox, Color, &TextBox::foreColor, &TextBox::setForeColor> ForeColor{this,
-                                                                                    "ForeColor"};
-    Property<TextBox, Truth, &TextBox::enabled, &TextBox::setEnabled> Enabled{this, "Enabled"};
+    BackColorMember BackColor{this, "BackColor"};
+    ForeColorMember ForeColor{this, "ForeColor"};
+    EnabledMember Enabled{this, "Enabled"};
+    VisibleMember Visible{this, "Visible"};
     Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> FontBold{this, "FontBold"};
     Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> FontItalic{
         this, "FontItalic"};
@@ -138,12 +140,13 @@ class Label : public Control {
   private:
     String caption() const;
     void setCaption(String value);
-    Color foreColor() const;
-    void setForeColor(Color value);
 
   public:
     Property<Label, String, &Label::caption, &Label::setCaption> Caption{this, "Caption"};
-    Property<Label, Color, &Label::foreColor, &Label::setForeColor> ForeColor{this, "ForeColor"};
+    BackColorMember BackColor{this, "BackColor"};
+    ForeColorMember ForeColor{this, "ForeColor"};
+    EnabledMember Enabled{this, "Enabled"};
+    VisibleMember Visible{this, "Visible"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -165,6 +168,18 @@ class Frame : public Control {
         bool visible = true;
     };
     Frame(Form& form, Design design);
+
+  private:
+    String caption() const;
+    void setCaption(String value);
+
+  public:
+    Property<Frame, String, &Frame::caption, &Frame::setCaption> Caption{this, "Caption"};
+    BackColorMember BackColor{this, "BackColor"};
+    ForeColorMember ForeColor{this, "ForeColor"};
+    // Disabling or hiding a frame does the same to every control in it.
+    EnabledMember Enabled{this, "Enabled"};
+    VisibleMember Visible{this, "Visible"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -190,10 +205,17 @@ class CheckBox : public Control {
     CheckBox(Form& form, Design design);
 
   private:
+    String caption() const;
+    void setCaption(String value);
     std::int16_t value() const;
     void setValue(std::int16_t value);
 
   public:
+    Property<CheckBox, String, &CheckBox::caption, &CheckBox::setCaption> Caption{this, "Caption"};
+    BackColorMember BackColor{this, "BackColor"};
+    ForeColorMember ForeColor{this, "ForeColor"};
+    EnabledMember Enabled{this, "Enabled"};
+    VisibleMember Visible{this, "Visible"};
     Property<CheckBox, std::int16_t, &CheckBox::value, &CheckBox::setValue> Value{this, "Value"};
     Event Click;
 
@@ -222,10 +244,18 @@ class OptionButton : public Control {
     OptionButton(Form& form, Design design);
 
   private:
+    String caption() const;
+    void setCaption(String value);
     Truth value() const;
     void setValue(Truth value);
 
   public:
+    Property<OptionButton, String, &OptionButton::caption, &OptionButton::setCaption> Caption{
+        this, "Caption"};
+    BackColorMember BackColor{this, "BackColor"};
+    ForeColorMember ForeColor{this, "ForeColor"};
+    EnabledMember Enabled{this, "Enabled"};
+    VisibleMember Visible{this, "Visible"};
     Property<OptionButton, Truth, &OptionButton::value, &OptionButton::setValue> Value{this,
                                                                                        "Value"};
     Event Click;
@@ -267,6 +297,10 @@ class ComboBox : public Control {
 
   public:
     Property<ComboBox, String, &ComboBox::text, &ComboBox::setText> Text{this, "Text"};
+    BackColorMember BackColor{this, "BackColor"};
+    ForeColorMember ForeColor{this, "ForeColor"};
+    EnabledMember Enabled{this, "Enabled"};
+    VisibleMember Visible{this, "Visible"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -295,6 +329,11 @@ class ListBox : public Control {
     void AddItem(const String& item);
     void Clear();
 
+    BackColorMember BackColor{this, "BackColor"};
+    ForeColorMember ForeColor{this, "ForeColor"};
+    EnabledMember Enabled{this, "Enabled"};
+    VisibleMember Visible{this, "Visible"};
+
   private:
     void create(detail::Loader& loader) override;
     Design design_;
@@ -313,6 +352,8 @@ class Image : public Control {
         bool visible = true;
     };
     Image(Form& form, Design design);
+
+    VisibleMember Visible{this, "Visible"};
 
   private:
     void create(detail::Loader& loader) override;

@@ -1,9 +1,11 @@
 // CheckBox -> QCheckBox with its own next state.
+//   Caption   -> text, "&" marks the access key
 //   Value     -> 0 unchecked, 1 checked, 2 grayed (Qt's partially checked)
 //   Click     <- clicked, which Qt emits after the state changed: mouse, Space, access key
 //   Click     <- a write to Value that changes it, as after the user's change
 //   The user's toggles go only between 0 and 1, also from a grayed box.
-//   BackColor, ForeColor -> shared (control_widget.h), a toggle: Button, WindowText/ButtonText
+//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a toggle: Button,
+//               WindowText/ButtonText
 #include <forms/controls.h>
 #include <forms/error.h>
 
@@ -53,6 +55,14 @@ void CheckBox::create(detail::Loader& loader) {
     box->setCheckState(toState(design_.value));
     QObject::connect(box, &QCheckBox::clicked, box,
                      [this] { detail::deliver(peer().formName, name(), Click); });
+}
+
+String CheckBox::caption() const {
+    return detail::fromQString(detail::widgetOf<QCheckBox>(peer())->text());
+}
+
+void CheckBox::setCaption(String value) {
+    detail::widgetOf<QCheckBox>(peer())->setText(detail::toQString(value));
 }
 
 std::int16_t CheckBox::value() const {

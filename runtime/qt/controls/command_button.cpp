@@ -1,7 +1,9 @@
 // CommandButton -> QPushButton.
 //   Caption  -> text, "&" marks the access key (Qt's mnemonic: Alt+letter clicks); a caption
 //               too wide for one line breaks at blanks onto more lines, centred
-//   Enabled, ForeColor -> shared (control_widget.h): greyed, no clicks, no focus; ButtonText
+//   Enabled, ForeColor, Visible -> shared (control_widget.h): greyed, no clicks, no focus;
+//               ButtonText
+//   BackColor -> its own: kept, and shown only by a graphical button
 //   Style 1  -> the face painted in BackColor by the graphical buttons' own style
 //               (graphical_button_style.h), with a visibly greyed disabled state and a focus
 //               border (a palette alone looks the same enabled and disabled)
@@ -110,6 +112,8 @@ void CommandButton::create(detail::Loader& loader) {
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
     if (design_.style == GraphicalButton && design_.backColor)
         detail::makeGraphical(button, detail::toQColor(*design_.backColor));
+    back_ =
+        design_.backColor.value_or(detail::fromQColor(button->palette().color(QPalette::Button)));
     QObject::connect(button, &QPushButton::clicked, button,
                      [this] { detail::deliver(peer().formName, name(), Click); });
 }
@@ -122,8 +126,12 @@ void CommandButton::setCaption(String value) {
     detail::widgetOf<WrappingButton>(peer())->setCaption(detail::toQString(value));
 }
 
-Truth CommandButton::enabled() const { return detail::enabled(peer()); }
+Color CommandButton::backColor() const { return back_; }
 
-void CommandButton::setEnabled(Truth value) { detail::setEnabled(peer(), value); }
+void CommandButton::setBackColor(Color value) {
+    back_ = value;
+    if (design_.style == GraphicalButton)
+        detail::makeGraphical(detail::widgetOf<WrappingButton>(peer()), detail::toQColor(value));
+}
 
 }  // namespace forms

@@ -1,16 +1,43 @@
-// The members several control kinds map alike: Enabled and ForeColor.
+// The members several control kinds map alike, once for all of them: Visible, Enabled,
+// BackColor and ForeColor.
 #include "controls/control_widget.h"
 
-namespace forms::detail {
+namespace forms {
 
-Truth enabled(const ControlPeer& peer) { return truthOf(peer.widget->isEnabled()); }
-
-void setEnabled(const ControlPeer& peer, Truth value) { peer.widget->setEnabled(isTrue(value)); }
-
-Color foreColor(const ControlPeer& peer) { return foreground(peer.widget, peer.colors); }
-
-void setForeColor(const ControlPeer& peer, Color value) {
-    setForeground(peer.widget, peer.colors, value);
+// A control's own state, whatever its container's: a control in a hidden or disabled frame
+// still reads as visible or enabled, as its handler last wrote it.
+Truth Control::visible() const {
+    const QWidget* w = peer().widget;
+    return truthOf(w->isVisibleTo(w->parentWidget()));
 }
 
-}  // namespace forms::detail
+void Control::setVisible(Truth value) { peer().widget->setVisible(isTrue(value)); }
+
+Truth Control::enabled() const {
+    const QWidget* w = peer().widget;
+    return truthOf(w->isEnabledTo(w->parentWidget()));
+}
+
+void Control::setEnabled(Truth value) { peer().widget->setEnabled(isTrue(value)); }
+
+Color Control::backColor() const {
+    const detail::ControlPeer& p = peer();
+    return detail::fromQColor(p.widget->palette().color(QPalette::Active, p.colors.back));
+}
+
+void Control::setBackColor(Color value) {
+    const detail::ControlPeer& p = peer();
+    detail::setBackground(p.widget, p.colors.back, value);
+}
+
+Color Control::foreColor() const {
+    const detail::ControlPeer& p = peer();
+    return detail::foreground(p.widget, p.colors);
+}
+
+void Control::setForeColor(Color value) {
+    const detail::ControlPeer& p = peer();
+    detail::setForeground(p.widget, p.colors, value);
+}
+
+}  // namespace forms

@@ -1,10 +1,13 @@
 // What every control kind's mapping shares, so that a kind's own file keeps only what is its own:
 //   the widget    -> made in its container (the form's client area or its frame), then named,
 //                    placed, given its font copy, tab index, enabled and visible (Loader::place)
-//   BackColor     -> the kind's back role, filled; ForeColor -> the kind's text roles
-//   Enabled       -> setEnabled: greyed, no input, no focus
+//   Visible       -> shown or hidden; read as the control's own state, whatever its container's
+//   Enabled       -> setEnabled: greyed, no input, no focus; read as the control's own state
+//   BackColor     -> read and written in the kind's back role, filled (a kind without one, the
+//                    command button, maps its own)
 //   ForeColor     -> read and written in the kind's text roles (active and inactive; disabled
 //                    text keeps the system's grey)
+//   These are Control's members (control.h); a kind declares those it has.
 #pragma once
 
 #include <forms/control.h>
@@ -46,11 +49,5 @@ W* makeWidget(Loader& loader, Control& control, const D& design, ColorRoles colo
         if (design.foreColor) setForeground(widget, colors, *design.foreColor);
     return widget;
 }
-
-// The members several kinds map alike.
-Truth enabled(const ControlPeer& peer);
-void setEnabled(const ControlPeer& peer, Truth value);
-Color foreColor(const ControlPeer& peer);
-void setForeColor(const ControlPeer& peer, Color value);
 
 }  // namespace forms::detail

@@ -1,6 +1,7 @@
 // Frame -> QGroupBox.
 //   Caption   -> title (no focus, no access key of its own)
-//   BackColor, ForeColor -> shared (control_widget.h), a panel: Window and WindowText (the title)
+//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a panel: Window and
+//                WindowText (the title); disabling or hiding it does the same to what it contains
 //   the box   -> one grey line below the title, drawn here: the style's own box is a translucent
 //                panel that would tint the back colour inside it
 //   contained controls are children placed from the frame's top-left corner, and the option
@@ -52,6 +53,14 @@ void Frame::create(detail::Loader& loader) {
     auto* frame = detail::makeWidget<FrameWidget>(loader, *this, design_, detail::roles::panel,
                                                   detail::toQString(design_.caption));
     frame->setFocusPolicy(Qt::NoFocus);
+}
+
+String Frame::caption() const {
+    return detail::fromQString(detail::widgetOf<QGroupBox>(peer())->title());
+}
+
+void Frame::setCaption(String value) {
+    detail::widgetOf<QGroupBox>(peer())->setTitle(detail::toQString(value));
 }
 
 }  // namespace forms

@@ -1,7 +1,8 @@
 // Label -> QLabel.
 //   Caption       -> text, plain, wrapped at the label's width; an "&" marks the access key,
 //                    which gives the focus to the next control in the keyboard order
-//   BackColor, ForeColor -> shared (control_widget.h), a panel: Window and WindowText
+//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a panel: Window and
+//                    WindowText; disabled, its text is greyed
 //   Alignment     -> 0 left, 1 right, 2 centred; always from the top, as designed
 //   BorderStyle 1 -> a single line around it in the system's text colour; ForeColor colours
 //                    the text only, never the line
@@ -67,9 +68,5 @@ String Label::caption() const {
 void Label::setCaption(String value) {
     detail::widgetOf<QLabel>(peer())->setText(detail::toQString(value));
 }
-
-Color Label::foreColor() const { return detail::foreColor(peer()); }
-
-void Label::setForeColor(Color value) { detail::setForeColor(peer(), value); }
 
 }  // namespace forms

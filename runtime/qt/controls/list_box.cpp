@@ -4,7 +4,7 @@
 //   Clear           -> removes every item
 //   AddItem, Clear: each call told to the observer as it starts
 //   IntegralHeight  -> the box shrinks to show whole rows only
-//   BackColor, ForeColor -> shared (control_widget.h), a field: Base and Text
+//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a field: Base and Text
 //   frame           -> on whole device pixels at fractional scales
 #include <forms/controls.h>
 #include <forms/observer.h>

@@ -1,11 +1,13 @@
 // OptionButton -> QRadioButton, auto-exclusive among the options of one container.
+//   Caption     -> text, "&" marks the access key
 //   Value True  -> setChecked(true); the option that was on goes off
 //   Value False -> off even when it is the one that is on (Qt ignores setChecked(false) on the
 //                  checked button of an exclusive group, so exclusivity is lifted for the write)
 //   Click       <- toggled(true) from the user: mouse, Space, access key, arrow keys. Not from
 //                  a click on the option that is on already (Qt's clicked would fire there), and
 //                  not from writes to Value.
-//   BackColor, ForeColor -> shared (control_widget.h), a toggle: Button, WindowText/ButtonText
+//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a toggle: Button,
+//                 WindowText/ButtonText
 #include <forms/controls.h>
 
 #include "controls/control_widget.h"
@@ -42,6 +44,10 @@ void OptionButton::create(detail::Loader& loader) {
         if (on && !option->writing) detail::deliver(peer().formName, name(), Click);
     });
 }
+
+String OptionButton::caption() const { return detail::fromQString(optionOf(peer())->text()); }
+
+void OptionButton::setCaption(String value) { optionOf(peer())->setText(detail::toQString(value)); }
 
 Truth OptionButton::value() const { return truthOf(optionOf(peer())->isChecked()); }
 

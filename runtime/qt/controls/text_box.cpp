@@ -1,7 +1,7 @@
 // TextBox -> QLineEdit (one line) or MultiLineEdit (MultiLine, multi_line_edit.h).
 //   Text        -> the whole text; a write that puts a prefix before the current text inserts
 //                  only the prefix, so a growing greeting costs its new part, not the whole
-//   BackColor, ForeColor, Enabled -> shared (control_widget.h), a field: Base and Text
+//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a field: Base and Text
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> the box's own
 //               font copy, all text; read back at once, and shown as one font change for a run
 //               of writes: when the handler ends, or before the box next lays out a text, is
@@ -168,14 +168,6 @@ void TextBox::setText(String value) {
     else
         singleLine(peer())->setText(detail::toQString(value));
 }
-
-Color TextBox::foreColor() const { return detail::foreColor(peer()); }
-
-void TextBox::setForeColor(Color value) { detail::setForeColor(peer(), value); }
-
-Truth TextBox::enabled() const { return detail::enabled(peer()); }
-
-void TextBox::setEnabled(Truth value) { detail::setEnabled(peer(), value); }
 
 namespace {
 // Changes one part of the box's own font copy; the widget follows with the handler's other

@@ -3,13 +3,13 @@
 
 #include "core/messages.h"
 #include "form/program_state.h"
+#include "start/caret_blink.h"
 #include "start/program_icon.h"
 #include "start/screen_visual.h"
 #include "start/startup_messages.h"
 #include "start/translations.h"
 
 #include <QApplication>
-#include <QStyleHints>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -19,9 +19,7 @@ namespace forms {
 
 Program::Program(ProgramInfo info)
     : state_(std::make_unique<detail::ProgramState>(std::move(info))) {
-    // The caret does not blink. A blink repaints its box, and Qt lays out and shapes the whole
-    // text of a box to paint any of it: with a long text an idle program would stay busy.
-    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    detail::followCaretBlink();
 }
 
 Program::~Program() = default;
