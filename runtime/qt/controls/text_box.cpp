@@ -37,8 +37,9 @@ namespace {
 constexpr float largestFontSize = 2048.0f;
 
 // The longest first text of a multi-line box laid out with shaping before its font turns to
-// unshaped text: shaping a longer word costs more than laying it out again.
-constexpr std::size_t longestShapedFirstText = 4096;
+// unshaped text: beyond about 1,500 characters, shaped or not, that layout costs more than the
+// second font change it saves.
+constexpr std::size_t longestShapedFirstText = 1024;
 
 detail::MultiLineEdit* multiLine(const detail::ControlPeer& p) {
     return qobject_cast<detail::MultiLineEdit*>(p.widget.data());
