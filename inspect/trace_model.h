@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+// A value the trace keeps: one copy of a long text, shared by the entries that saw it.
+using TracedText = std::shared_ptr<const forms::String>;
+
 struct TraceEntry {
     enum class Kind { Event, Read, Write, Dispatch, Call, Lifecycle, Error };
     explicit TraceEntry(Kind k) : kind(k) {}
@@ -22,8 +25,9 @@ struct TraceEntry {
     forms::DispatchOperation operation = forms::DispatchOperation::Get;
     forms::LifecycleStep step = forms::LifecycleStep::Show;
     const char* form = "";
-    forms::String value;   // read, result, error message; a write: the value written or after
-    forms::String before;  // a write: the value before
+    TracedText value;     // read, result, error message; a write: the value written or after
+    TracedText before;    // a write: the value before
+    bool isText = false;  // a read or write of a text, written out in double quotes
     std::vector<forms::String> arguments;
 
     TraceEntry* parent = nullptr;

@@ -41,6 +41,7 @@ void Tracer::clear() {
     waiting_.clear();
     openTop_.reset();
     expanded_ = nullptr;
+    lastValues_.clear();
     // The steps still open lose their lines; what they report from now on is not recorded.
     for (Open& o : open_) o.entry = nullptr;
 }
@@ -53,6 +54,12 @@ QString Tracer::plainText() {
 }
 
 bool Tracer::hidden() const { return paused_ || (!open_.empty() && !open_.back().entry); }
+
+TracedText Tracer::kept(const char* control, const char* member, const forms::String& value) {
+    TracedText& last = lastValues_[{control, member}];
+    if (!last || *last != value) last = std::make_shared<const forms::String>(value);
+    return last;
+}
 
 TraceEntry* Tracer::add(std::unique_ptr<TraceEntry> e) {
     if (hidden()) return nullptr;
@@ -107,30 +114,33 @@ void Tracer::eventEnded() {
     emit changed();
 }
 
-void Tracer::propertyRead(const char* control, const char* member, forms::String value) {
+void Tracer::propertyRead(const char* control, const char* member, const forms::String& value,
+                          bool isText) {
     if (hidden()) return;
     auto e = entry(TraceEntry::Kind::Read, control, member);
-    e->value = std::move(value);
+    e->value = kept(control, member, value);
+    e->isText = isText;
     add(std::move(e));
 }
 
-void Tracer::writeStarted(const char* control, const char* member, forms::String before,
-                          forms::String written) {
+void Tracer::writeStarted(const char* control, const char* member, const forms::String& before,
+                          const forms::String& written, bool isText) {
     TraceEntry* recorded = nullptr;
     if (!hidden()) {
         auto e = entry(TraceEntry::Kind::Write, control, member);
-        e->before = std::move(before);
-        e->value = std::move(written);
+        e->before = kept(control, member, before);
+        e->value = kept(control, member, written);
+        e->isText = isText;
         recorded = add(std::move(e));
     }
     open_.push_back({TraceEntry::Kind::Write, recorded});
 }
 
-void Tracer::writeEnded(forms::String after) {
+void Tracer::writeEnded(const forms::String& after) {
     if (open_.empty() || open_.back().kind != TraceEntry::Kind::Write) return;
     TraceEntry* write = open_.back().entry;
     open_.pop_back();
-    if (write && write->value != after) write->value = std::move(after);
+    if (write && *write->value != after) write->value = kept(write->control, write->member, after);
     if (open_.empty()) emit changed();
 }
 
@@ -143,7 +153,7 @@ void Tracer::dispatched(const char* control, forms::String member, std::int32_t 
     e->id = id;
     e->operation = operation;
     e->arguments.assign(arguments.begin(), arguments.end());
-    e->value = std::move(result);
+    e->value = std::make_shared<const forms::String>(std::move(result));
     add(std::move(e));
 }
 
@@ -168,7 +178,7 @@ void Tracer::lifecycle(forms::LifecycleStep step, const char* form) {
 void Tracer::errorRaised(forms::String message) {
     if (hidden()) return;
     auto e = entry(TraceEntry::Kind::Error);
-    e->value = std::move(message);
+    e->value = std::make_shared<const forms::String>(std::move(message));
     add(std::move(e));
     // The error message is modal: what led to it is shown behind it at once.
     if (openTop_) waiting_.push_back(std::move(openTop_));

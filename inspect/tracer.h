@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QTreeView;
@@ -30,10 +32,11 @@ class Tracer : public QObject, public forms::Observer {
 
     void eventStarted(const forms::EventInfo& event) override;
     void eventEnded() override;
-    void propertyRead(const char* control, const char* member, forms::String value) override;
-    void writeStarted(const char* control, const char* member, forms::String before,
-                      forms::String written) override;
-    void writeEnded(forms::String after) override;
+    void propertyRead(const char* control, const char* member, const forms::String& value,
+                      bool isText) override;
+    void writeStarted(const char* control, const char* member, const forms::String& before,
+                      const forms::String& written, bool isText) override;
+    void writeEnded(const forms::String& after) override;
     void dispatched(const char* control, forms::String member, std::int32_t id,
                     forms::DispatchOperation operation, std::span<const forms::String> arguments,
                     forms::String result) override;
@@ -57,9 +60,13 @@ class Tracer : public QObject, public forms::Observer {
     // Records `entry` under the innermost open step, or at the top; nullptr when not recorded.
     TraceEntry* add(std::unique_ptr<TraceEntry> entry);
     bool hidden() const;
+    // `value` of the member, kept once: the copy kept for the member's last value when it is the
+    // same (a handler reads the text it then writes, and the next press reads it again).
+    TracedText kept(const char* control, const char* member, const forms::String& value);
     QTreeView* view_;
     TraceModel model_;
     std::vector<Open> open_;
+    std::map<std::pair<const char*, const char*>, TracedText> lastValues_;
     std::unique_ptr<TraceEntry> openTop_;               // the event of the top level under way
     std::vector<std::unique_ptr<TraceEntry>> waiting_;  // shown with the next batch
     const TraceEntry* expanded_ = nullptr;              // the newest event, shown open

@@ -44,8 +44,10 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                        R"(TabIndex: 5)",
                        R"(Enabled: -1)",
                        R"(Visible: -1)"}
-        << QStringList{R"(Caption: &Visualizza)", R"(BackColor: 0x00C0FFFF)",
-                       R"(ForeColor: 0x00000000)", R"(Enabled: -1)", R"(Visible: -1)"};
+        << QStringList{
+               R"(Caption: &Visualizza)", R"(BackColor: 0x00C0FFFF)", R"(ForeColor: 0x00000000)",
+               R"(Enabled: -1)",          R"(Visible: -1)",           R"(FontBold: -1)",
+               R"(FontItalic: 0)",        R"(FontUnderline: 0)",      R"(FontSize: 12)"};
     QTest::newRow("TextBox")
         << "greetwin"
         << "menu Visualizza Form/Form1; window Form2; type Text2 Mario; click cmdVisualizza"
@@ -104,9 +106,11 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                           R"(TabIndex: 0)",
                                           R"(Enabled: -1)",
                                           R"(Visible: -1)"}
-                           << QStringList{R"(Caption: Colore)", R"(BackColor: 0x00FFFFFF)",
+                           << QStringList{R"(Caption: Colore)",       R"(BackColor: 0x00FFFFFF)",
                                           R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
-                                          R"(Visible: -1)"};
+                                          R"(Visible: -1)",           R"(FontBold: -1)",
+                                          R"(FontItalic: 0)",         R"(FontUnderline: 0)",
+                                          R"(FontSize: 12)"};
     QTest::newRow("CheckBox") << "greetstyle"
                               << "click Check3"
                               << "Form1"
@@ -124,7 +128,9 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                              R"(Visible: -1)"}
                               << QStringList{R"(Caption: &Grassetto)",   R"(BackColor: 0x00FFFFFF)",
                                              R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
-                                             R"(Visible: -1)",           R"(Value: 1)"};
+                                             R"(Visible: -1)",           R"(FontBold: -1)",
+                                             R"(FontItalic: 0)",         R"(FontUnderline: 0)",
+                                             R"(FontSize: 12)",          R"(Value: 1)"};
     QTest::newRow("OptionButton") << "greetstyle"
                                   << "click Option2"
                                   << "Form1"
@@ -143,7 +149,9 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                   << QStringList{
                                          R"(Caption: &Verde)",       R"(BackColor: 0x00FFFFFF)",
                                          R"(ForeColor: 0x0000C000)", R"(Enabled: -1)",
-                                         R"(Visible: -1)",           R"(Value: -1)"};
+                                         R"(Visible: -1)",           R"(FontBold: -1)",
+                                         R"(FontItalic: 0)",         R"(FontUnderline: 0)",
+                                         R"(FontSize: 12)",          R"(Value: -1)"};
     QTest::newRow("ComboBox") << "capitals"
                               << "type cboRegione MOLISE"
                               << "Form1"
@@ -159,9 +167,11 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                              R"(TabIndex: 2)",
                                              R"(Enabled: -1)",
                                              R"(Visible: -1)"}
-                              << QStringList{R"(Text: MOLISE)", R"(BackColor: 0x00FFFFFF)",
+                              << QStringList{R"(Text: MOLISE)",          R"(BackColor: 0x00FFFFFF)",
                                              R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
-                                             R"(Visible: -1)"};
+                                             R"(Visible: -1)",           R"(FontBold: 0)",
+                                             R"(FontItalic: 0)",         R"(FontUnderline: 0)",
+                                             R"(FontSize: 12)"};
     QTest::newRow("ListBox") << "capitals"
                              << ""
                              << "Form1"
@@ -178,7 +188,9 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                             R"(Enabled: -1)",
                                             R"(Visible: -1)"}
                              << QStringList{R"(BackColor: 0x00FFFFFF)", R"(ForeColor: 0x00000000)",
-                                            R"(Enabled: -1)", R"(Visible: -1)"};
+                                            R"(Enabled: -1)",           R"(Visible: -1)",
+                                            R"(FontBold: 0)",           R"(FontItalic: 0)",
+                                            R"(FontUnderline: 0)",      R"(FontSize: 12)"};
     QTest::newRow("Label") << "greetbanner"
                            << "click Option3; click Command1"
                            << "Form1"
@@ -194,9 +206,11 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                           R"(TabIndex: 0)",
                                           R"(Enabled: -1)",
                                           R"(Visible: -1)"}
-                           << QStringList{R"(Caption: BUON GIORNO)", R"(BackColor: 0x00FFFFFF)",
+                           << QStringList{R"(Caption: BUON GIORNO)",  R"(BackColor: 0x00FFFFFF)",
                                           R"(ForeColor: 0x00FF0000)", R"(Enabled: -1)",
-                                          R"(Visible: -1)"};
+                                          R"(Visible: -1)",           R"(FontBold: -1)",
+                                          R"(FontItalic: 0)",         R"(FontUnderline: 0)",
+                                          R"(FontSize: 18)"};
 }
 
 void ControlsTest::designAndCurrentValuesOfEachKind() {

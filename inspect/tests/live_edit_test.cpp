@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,33 +32,35 @@ class LiveEditTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void visibleBackColourAndEnabledOfEachKind_data() {
+    void visibleBackColourEnabledAndFontOfEachKind_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("coloured");  // has a back colour and can be disabled
+        QTest::addColumn<bool>("lettered");  // shows a text in its own font
         QTest::newRow("CommandButton") << "greetstyle"
-                                       << "Command2" << true;
+                                       << "Command2" << true << true;
         QTest::newRow("TextBox") << "greetstyle"
-                                 << "Text2" << true;
+                                 << "Text2" << true << true;
         QTest::newRow("Label") << "greetstyle"
-                               << "Label1" << true;
+                               << "Label1" << true << true;
         QTest::newRow("Frame") << "greetstyle"
-                               << "Frame1" << true;
+                               << "Frame1" << true << true;
         QTest::newRow("CheckBox") << "greetstyle"
-                                  << "Check3" << true;
+                                  << "Check3" << true << true;
         QTest::newRow("OptionButton") << "greetstyle"
-                                      << "Option2" << true;
+                                      << "Option2" << true << true;
         QTest::newRow("Image") << "greetstyle"
-                               << "Image1" << false;
+                               << "Image1" << false << false;
         QTest::newRow("ComboBox") << "capitals"
-                                  << "cboRegione" << true;
+                                  << "cboRegione" << true << true;
         QTest::newRow("ListBox") << "capitals"
-                                 << "lstProvincie" << true;
+                                 << "lstProvincie" << true << true;
     }
-    void visibleBackColourAndEnabledOfEachKind() {
+    void visibleBackColourEnabledAndFontOfEachKind() {
         QFETCH(QString, program);
         QFETCH(QString, control);
         QFETCH(bool, coloured);
+        QFETCH(bool, lettered);
         Inspected inspected(program.toLatin1().constData(), "Form1");
         auto* widget = inspected.window()->findChild<QWidget*>(control);
         QVERIFY(widget);
@@ -89,12 +92,21 @@ class LiveEditTest : public QObject {
         QVERIFY(traced("Visible", "0"));
         QVERIFY(!widget->isVisible());
         restored << "Visible";
+        // The font the text is drawn in, as the font system resolved it for the widget.
+        const auto bold = [&] { return QFontInfo(widget->font()).bold(); };
+        const bool designedBold = bold();
+        if (lettered) {
+            QVERIFY(traced("FontBold", designedBold ? "0" : "-1"));
+            QCOMPARE(bold(), !designedBold);
+            restored << "FontBold";
+        }
 
         inspected.clearTrace();
         QTest::keyClick(&inspected.inspector(), Qt::Key_B, Qt::AltModifier);
         QTRY_VERIFY(widget->isVisible());
         QVERIFY(widget->isEnabled());
         QCOMPARE(pixelsOf(widget, magenta), 0);
+        QCOMPARE(bold(), designedBold);
         QStringList events = inspected.trace().filter(QRegularExpression("^The inspector"));
         QCOMPARE(events.replaceInStrings(QRegularExpression(".*\\."), ""), restored);
     }

@@ -46,11 +46,26 @@ class Control : public PropertyOwner {
     void setBackColor(Color value);
     Color foreColor() const;
     void setForeColor(Color value);
+    // The control's own font copy; a handler's run of writes is shown as one font change.
+    Truth fontBold() const;
+    void setFontBold(Truth value);
+    Truth fontItalic() const;
+    void setFontItalic(Truth value);
+    Truth fontUnderline() const;
+    void setFontUnderline(Truth value);
+    float fontSize() const;
+    void setFontSize(float points);
 
     using VisibleMember = Property<Control, Truth, &Control::visible, &Control::setVisible>;
     using EnabledMember = Property<Control, Truth, &Control::enabled, &Control::setEnabled>;
     using BackColorMember = Property<Control, Color, &Control::backColor, &Control::setBackColor>;
     using ForeColorMember = Property<Control, Color, &Control::foreColor, &Control::setForeColor>;
+    using FontBoldMember = Property<Control, Truth, &Control::fontBold, &Control::setFontBold>;
+    using FontItalicMember =
+        Property<Control, Truth, &Control::fontItalic, &Control::setFontItalic>;
+    using FontUnderlineMember =
+        Property<Control, Truth, &Control::fontUnderline, &Control::setFontUnderline>;
+    using FontSizeMember = Property<Control, float, &Control::fontSize, &Control::setFontSize>;
 
   private:
     friend class detail::Loader;

@@ -45,6 +45,10 @@ class CommandButton : public Control {
     ForeColorMember ForeColor{this, "ForeColor"};
     EnabledMember Enabled{this, "Enabled"};
     VisibleMember Visible{this, "Visible"};
+    FontBoldMember FontBold{this, "FontBold"};
+    FontItalicMember FontItalic{this, "FontItalic"};
+    FontUnderlineMember FontUnderline{this, "FontUnderline"};
+    FontSizeMember FontSize{this, "FontSize"};
     Event Click;
 
   private:
@@ -74,14 +78,6 @@ class TextBox : public Control {
   private:
     String text() const;
     void setText(String value);
-    Truth fontBold() const;
-    void setFontBold(Truth value);
-    Truth fontItalic() const;
-    void setFontItalic(Truth value);
-    Truth fontUnderline() const;
-    void setFontUnderline(Truth value);
-    float fontSize() const;
-    void setFontSize(float points);
 
   public:
     // The box's font, as an object whose style flags are the same as FontBold and the rest.
@@ -91,9 +87,9 @@ class TextBox : public Control {
             : Bold(box, "Font.Bold"),
               Italic(box, "Font.Italic"),
               Underline(box, "Font.Underline") {}
-        Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> Bold;
-        Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> Italic;
-        Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> Underline;
+        FontBoldMember Bold;
+        FontItalicMember Italic;
+        FontUnderlineMember Underline;
     };
 
     Property<TextBox, String, &TextBox::text, &TextBox::setText> Text{this, "Text"};
@@ -101,12 +97,10 @@ class TextBox : public Control {
     ForeColorMember ForeColor{this, "ForeColor"};
     EnabledMember Enabled{this, "Enabled"};
     VisibleMember Visible{this, "Visible"};
-    Property<TextBox, Truth, &TextBox::fontBold, &TextBox::setFontBold> FontBold{this, "FontBold"};
-    Property<TextBox, Truth, &TextBox::fontItalic, &TextBox::setFontItalic> FontItalic{
-        this, "FontItalic"};
-    Property<TextBox, Truth, &TextBox::fontUnderline, &TextBox::setFontUnderline> FontUnderline{
-        this, "FontUnderline"};
-    Property<TextBox, float, &TextBox::fontSize, &TextBox::setFontSize> FontSize{this, "FontSize"};
+    FontBoldMember FontBold{this, "FontBold"};
+    FontItalicMember FontItalic{this, "FontItalic"};
+    FontUnderlineMember FontUnderline{this, "FontUnderline"};
+    FontSizeMember FontSize{this, "FontSize"};
     FontObject Font{this};
 
   private:
@@ -147,6 +141,10 @@ class Label : public Control {
     ForeColorMember ForeColor{this, "ForeColor"};
     EnabledMember Enabled{this, "Enabled"};
     VisibleMember Visible{this, "Visible"};
+    FontBoldMember FontBold{this, "FontBold"};
+    FontItalicMember FontItalic{this, "FontItalic"};
+    FontUnderlineMember FontUnderline{this, "FontUnderline"};
+    FontSizeMember FontSize{this, "FontSize"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -180,6 +178,10 @@ class Frame : public Control {
     // Disabling or hiding a frame does the same to every control in it.
     EnabledMember Enabled{this, "Enabled"};
     VisibleMember Visible{this, "Visible"};
+    FontBoldMember FontBold{this, "FontBold"};
+    FontItalicMember FontItalic{this, "FontItalic"};
+    FontUnderlineMember FontUnderline{this, "FontUnderline"};
+    FontSizeMember FontSize{this, "FontSize"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -216,6 +218,10 @@ class CheckBox : public Control {
     ForeColorMember ForeColor{this, "ForeColor"};
     EnabledMember Enabled{this, "Enabled"};
     VisibleMember Visible{this, "Visible"};
+    FontBoldMember FontBold{this, "FontBold"};
+    FontItalicMember FontItalic{this, "FontItalic"};
+    FontUnderlineMember FontUnderline{this, "FontUnderline"};
+    FontSizeMember FontSize{this, "FontSize"};
     Property<CheckBox, std::int16_t, &CheckBox::value, &CheckBox::setValue> Value{this, "Value"};
     Event Click;
 
@@ -256,6 +262,10 @@ class OptionButton : public Control {
     ForeColorMember ForeColor{this, "ForeColor"};
     EnabledMember Enabled{this, "Enabled"};
     VisibleMember Visible{this, "Visible"};
+    FontBoldMember FontBold{this, "FontBold"};
+    FontItalicMember FontItalic{this, "FontItalic"};
+    FontUnderlineMember FontUnderline{this, "FontUnderline"};
+    FontSizeMember FontSize{this, "FontSize"};
     Property<OptionButton, Truth, &OptionButton::value, &OptionButton::setValue> Value{this,
                                                                                        "Value"};
     Event Click;
@@ -301,6 +311,10 @@ class ComboBox : public Control {
     ForeColorMember ForeColor{this, "ForeColor"};
     EnabledMember Enabled{this, "Enabled"};
     VisibleMember Visible{this, "Visible"};
+    FontBoldMember FontBold{this, "FontBold"};
+    FontItalicMember FontItalic{this, "FontItalic"};
+    FontUnderlineMember FontUnderline{this, "FontUnderline"};
+    FontSizeMember FontSize{this, "FontSize"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -333,6 +347,10 @@ class ListBox : public Control {
     ForeColorMember ForeColor{this, "ForeColor"};
     EnabledMember Enabled{this, "Enabled"};
     VisibleMember Visible{this, "Visible"};
+    FontBoldMember FontBold{this, "FontBold"};
+    FontItalicMember FontItalic{this, "FontItalic"};
+    FontUnderlineMember FontUnderline{this, "FontUnderline"};
+    FontSizeMember FontSize{this, "FontSize"};
 
   private:
     void create(detail::Loader& loader) override;

@@ -29,7 +29,9 @@ enum class LifecycleStep { Show, Unload, End };
 // Values reach the observer as the run time's own values, written out (and handed over, so that
 // an observer keeps them without a copy): texts in double quotes,
 // exactly; truth values -1 and 0; colours 0x00BBGGRR; sizes in points; variants by their value
-// ("Empty" for none).
+// ("Empty" for none). A property's values are only lent for the call, unquoted, with `isText`
+// telling a text from a value written out: a long text is not copied for an observer that
+// keeps it already.
 class Observer {
   public:
     virtual ~Observer() = default;
@@ -37,12 +39,13 @@ class Observer {
     // An event on its way to its handler; everything reported until eventEnded happened in it.
     virtual void eventStarted(const EventInfo& event) = 0;
     virtual void eventEnded() = 0;
-    virtual void propertyRead(const char* control, const char* member, String value) = 0;
+    virtual void propertyRead(const char* control, const char* member, const String& value,
+                              bool isText) = 0;
     // A write, with the value before and the value written; the events the write raises come
     // before writeEnded, which has the value read back. A write that fails has no writeEnded.
-    virtual void writeStarted(const char* control, const char* member, String before,
-                              String written) = 0;
-    virtual void writeEnded(String after) = 0;
+    virtual void writeStarted(const char* control, const char* member, const String& before,
+                              const String& written, bool isText) = 0;
+    virtual void writeEnded(const String& after) = 0;
     virtual void dispatched(const char* control, String member, std::int32_t id,
                             DispatchOperation operation, std::span<const String> arguments,
                             String result) = 0;

@@ -67,7 +67,7 @@ class Property final : public PropertyBase {
     T get() const {
         T value = (owner_->*Get)();
         if (detail::observer) [[unlikely]]
-            detail::observer->propertyRead(owner_->name(), name(), traceText(value));
+            detail::observer->propertyRead(owner_->name(), name(), told(value), isText);
         return value;
     }
     operator T() const { return get(); }
@@ -102,11 +102,21 @@ class Property final : public PropertyBase {
     }
 
   private:
+    static constexpr bool isText = std::is_same_v<T, String>;
+
+    // The value as the observer is told it: a text lent as it is, another value written out.
+    static decltype(auto) told(const T& value) {
+        if constexpr (isText)
+            return value;
+        else
+            return valueText(value);
+    }
+
     void observedWrite(T value) {
-        detail::observer->writeStarted(owner_->name(), name(), traceText((owner_->*Get)()),
-                                       traceText(value));
+        detail::observer->writeStarted(owner_->name(), name(), told((owner_->*Get)()), told(value),
+                                       isText);
         (owner_->*Set)(std::move(value));
-        if (detail::observer) detail::observer->writeEnded(traceText((owner_->*Get)()));
+        if (detail::observer) detail::observer->writeEnded(told((owner_->*Get)()));
     }
 
     Owner* owner_;

@@ -4,6 +4,7 @@
 //   Click     <- clicked, which Qt emits after the state changed: mouse, Space, access key
 //   Click     <- a write to Value that changes it, as after the user's change
 //   The user's toggles go only between 0 and 1, also from a grayed box.
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
 //   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a toggle: Button,
 //               WindowText/ButtonText
 #include <forms/controls.h>

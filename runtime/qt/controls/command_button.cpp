@@ -1,6 +1,7 @@
 // CommandButton -> QPushButton.
 //   Caption  -> text, "&" marks the access key (Qt's mnemonic: Alt+letter clicks); a caption
 //               too wide for one line breaks at blanks onto more lines, centred
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
 //   Enabled, ForeColor, Visible -> shared (control_widget.h): greyed, no clicks, no focus;
 //               ButtonText
 //   BackColor -> its own: kept, and shown only by a graphical button

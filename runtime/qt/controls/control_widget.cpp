@@ -1,6 +1,11 @@
 // The members several control kinds map alike, once for all of them: Visible, Enabled,
-// BackColor and ForeColor.
+// BackColor, ForeColor and the font's FontBold, FontItalic, FontUnderline and FontSize.
+#include <forms/error.h>
+
 #include "controls/control_widget.h"
+#include "controls/pending_font.h"
+
+#include <cmath>
 
 namespace forms {
 
@@ -38,6 +43,36 @@ Color Control::foreColor() const {
 void Control::setForeColor(Color value) {
     const detail::ControlPeer& p = peer();
     detail::setForeground(p.widget, p.colors, value);
+}
+
+namespace {
+// The largest font size a control accepts, in points: beyond it a single glyph's image runs to
+// megabytes while no screen shows even one character whole.
+constexpr float largestFontSize = 2048.0f;
+}  // namespace
+
+Truth Control::fontBold() const { return truthOf(peer().font.bold); }
+void Control::setFontBold(Truth value) {
+    detail::PendingFont::change(peer(), [&](FontDesc& f) { f.bold = isTrue(value); });
+}
+
+Truth Control::fontItalic() const { return truthOf(peer().font.italic); }
+void Control::setFontItalic(Truth value) {
+    detail::PendingFont::change(peer(), [&](FontDesc& f) { f.italic = isTrue(value); });
+}
+
+Truth Control::fontUnderline() const { return truthOf(peer().font.underline); }
+void Control::setFontUnderline(Truth value) {
+    detail::PendingFont::change(peer(), [&](FontDesc& f) { f.underline = isTrue(value); });
+}
+
+float Control::fontSize() const { return peer().font.size; }
+void Control::setFontSize(float points) {
+    // Qt ignores a size of zero or less; the run time refuses it, and sizes it does not
+    // accept, instead of silently keeping the old size.
+    if (!std::isfinite(points) || points <= 0.0f || points > largestFontSize)
+        throw Error(errors::InvalidPropertyValue);
+    detail::PendingFont::change(peer(), [&](FontDesc& f) { f.size = points; });
 }
 
 }  // namespace forms

@@ -7,6 +7,10 @@
 //                    command button, maps its own)
 //   ForeColor     -> read and written in the kind's text roles (active and inactive; disabled
 //                    text keeps the system's grey)
+//   FontBold, FontItalic, FontUnderline, FontSize -> the control's own font copy, all its text;
+//                    read back at once, and shown as one font change for a run of writes: when
+//                    the handler ends, or before the control next lays out a text, is shown or
+//                    paints (pending_font.h)
 //   These are Control's members (control.h); a kind declares those it has.
 #pragma once
 

@@ -1,6 +1,7 @@
 // Label -> QLabel.
 //   Caption       -> text, plain, wrapped at the label's width; an "&" marks the access key,
 //                    which gives the focus to the next control in the keyboard order
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
 //   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a panel: Window and
 //                    WindowText; disabled, its text is greyed
 //   Alignment     -> 0 left, 1 right, 2 centred; always from the top, as designed

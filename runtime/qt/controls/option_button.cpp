@@ -6,6 +6,7 @@
 //   Click       <- toggled(true) from the user: mouse, Space, access key, arrow keys. Not from
 //                  a click on the option that is on already (Qt's clicked would fire there), and
 //                  not from writes to Value.
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
 //   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a toggle: Button,
 //                 WindowText/ButtonText
 #include <forms/controls.h>

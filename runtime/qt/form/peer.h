@@ -7,6 +7,7 @@
 
 #include "palette.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,6 +34,8 @@ struct ControlPeer {
     introspection::DesignValues design;
     std::vector<String> designTexts;  // its properties' values at load, kept while observed
     ColorRoles colors;                // where the kind draws its BackColor and ForeColor
+    // How the kind shows its font copy, where not as the copy alone (the text box's shaping).
+    QFont (*shownFont)(const ControlPeer&) = nullptr;
 };
 
 struct MenuPeer {

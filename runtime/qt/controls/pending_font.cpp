@@ -1,0 +1,67 @@
+// A control's font writes of one handler shown as one font change.
+#include "controls/pending_font.h"
+
+#include "convert.h"
+#include "form/event_delivery.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QPointer>
+
+namespace forms::detail {
+
+PendingFont::PendingFont(const ControlPeer& peer) : QObject(peer.widget), peer_(peer) {}
+
+PendingFont* PendingFont::find(const ControlPeer& peer) {
+    return peer.widget->findChild<PendingFont*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+PendingFont* PendingFont::of(const ControlPeer& peer) {
+    PendingFont* pending = find(peer);
+    return pending ? pending : new PendingFont(peer);
+}
+
+bool PendingFont::applyTo(const ControlPeer& peer) {
+    PendingFont* pending = find(peer);
+    return pending && pending->apply();
+}
+
+void PendingFont::schedule() {
+    if (pending_) return;
+    pending_ = true;
+    watch(true);
+    whenHandlerEnds([self = QPointer(this)] {
+        if (self) self->apply();
+    });
+}
+
+bool PendingFont::apply() {
+    if (!pending_) return false;
+    pending_ = false;
+    watch(false);
+    peer_.widget->setFont(peer_.shownFont ? peer_.shownFont(peer_) : toQFont(peer_.font));
+    return true;
+}
+
+bool PendingFont::eventFilter(QObject*, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Polish || type == QEvent::Show || type == QEvent::Paint) apply();
+    return false;
+}
+
+// A control that scrolls its content (a multi-line box, a list box) paints in its viewport, not
+// in itself.
+void PendingFont::watch(bool on) {
+    QWidget* widget = peer_.widget;
+    QWidget* viewport = nullptr;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) viewport = area->viewport();
+    for (QWidget* w : {widget, viewport}) {
+        if (!w) continue;
+        if (on)
+            w->installEventFilter(this);
+        else
+            w->removeEventFilter(this);
+    }
+}
+
+}  // namespace forms::detail
