@@ -1,7 +1,9 @@
 // Show, Unload, End, the last window closed, menus and the run time's error message.
 #include "sampler_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 Q_DECLARE_METATYPE(forms::Language)
@@ -59,6 +61,46 @@ class LifecycleTest : public SamplerFixture {
         QTRY_COMPARE(log(), QStringLiteral("Apri;"));
         QVERIFY(!forms::testing::chooseMenu(window, {"File", "Nascosto"}));
         QVERIFY(forms::testing::chooseMenu(window, {"Fine"}));
+        QTRY_VERIFY(program->ended());
+    }
+
+    // A handler's writes to menu entries: the new caption shows at once, and a disabled entry
+    // is chosen neither with the mouse nor with the keyboard, while the same input chooses it
+    // once it is enabled again.
+    void menuEntriesShowTheirHandlersWrites() {
+        open();
+        auto* bar = window->findChild<QMenuBar*>();
+        // The keys go where the menu has the keyboard: its open list, or else the bar.
+        const auto press = [&](std::initializer_list<Qt::Key> keys) {
+            QTest::keyClick(window, Qt::Key_F10);
+            for (Qt::Key key : keys) {
+                QWidget* popup = QApplication::activePopupWidget();
+                QTest::keyClick(popup ? popup : static_cast<QWidget*>(bar), key);
+            }
+        };
+        const auto closeMenus = [&] {
+            for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTest::keyClick(bar, Qt::Key_Escape);
+        };
+        QTest::mouseClick(get<QPushButton>("cmdMenu"), Qt::LeftButton);
+        QCOMPARE(log(), QStringLiteral("Archivio spento;"));
+        QVERIFY(!forms::testing::chooseMenu(window, {"File"}));
+        QVERIFY(forms::testing::chooseMenu(window, {"Archivio", "Apri"}));
+        closeMenus();
+        QVERIFY(forms::testing::chooseMenu(window, {"Fine"}));
+        closeMenus();
+        press({Qt::Key_Down, Qt::Key_Return});
+        closeMenus();
+        press({Qt::Key_Right, Qt::Key_Return});
+        closeMenus();
+        QVERIFY(!program->ended());
+
+        QTest::mouseClick(get<QPushButton>("cmdMenu"), Qt::LeftButton);
+        press({Qt::Key_Down, Qt::Key_Return});
+        // Only the enabled entry's Click ran.
+        QTRY_COMPARE(log(), QStringLiteral("Archivio spento;File acceso;Apri;"));
+        press({Qt::Key_Right, Qt::Key_Return});
         QTRY_VERIFY(program->ended());
     }
 

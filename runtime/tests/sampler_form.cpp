@@ -67,6 +67,14 @@ Sampler::Sampler()
         Log.Caption = Log.Caption + Text2.Text;
     };
     mnuFine.Click = [] { forms::End(); };
+    // Each press turns "Apri" and "Fine" off or on again and renames "File" to match.
+    cmdMenu.Click = [this] {
+        const bool on = mnuApri.Enabled == forms::False;
+        mnuApri.Enabled = forms::truthOf(on);
+        mnuFine.Enabled = forms::truthOf(on);
+        mnuFile.Caption = on ? u"File" : u"Archivio";
+        log(mnuFile.Caption + (mnuApri.Enabled == forms::True ? u" acceso" : u" spento"));
+    };
 }
 
 }  // namespace sampler

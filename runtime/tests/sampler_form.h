@@ -34,6 +34,7 @@ class Sampler : public forms::Form {
     forms::CommandButton cmdStile{*this, {.name = "cmdStile", .caption = u"St&ile", .left = 120, .top = 3600, .width = 1400, .height = 500, .tabIndex = 18}};
     forms::CommandButton cmdColora{*this, {.name = "cmdColora", .caption = u"C&olora", .left = 1600, .top = 3600, .width = 1400, .height = 500, .tabIndex = 17}};
     forms::CommandButton cmdBenvenuto{*this, {.name = "cmdBenvenuto", .caption = u"&Benvenuto", .left = 5500, .top = 3600, .width = 1400, .height = 500, .tabIndex = 19}};
+    forms::CommandButton cmdMenu{*this, {.name = "cmdMenu", .caption = u"&Menu", .left = 6200, .top = 4200, .width = 900, .height = 500, .tabIndex = 20}};
     forms::Label Label2{*this, {.name = "Label2", .caption = u"&Testo:", .left = 120, .top = 2500, .width = 1200, .height = 400, .tabIndex = 12}};
     forms::ComboBox Combo1{*this, {.name = "Combo1", .left = 120, .top = 2000, .width = 2000, .height = 420, .tabIndex = 13, .sorted = true}};
     forms::ListBox List1{*this, {.name = "List1", .left = 5500, .top = 120, .width = 1500, .height = 1500, .tabIndex = 14, .sorted = true}};

@@ -5,6 +5,7 @@
 
 #include <forms/control.h>
 #include <forms/form.h>
+#include <forms/menu.h>
 
 #include <optional>
 #include <vector>
@@ -28,11 +29,22 @@ struct DesignValues {
     bool visible = true;
 };
 
+// A menu entry's design values.
+struct MenuDesignValues {
+    const Menu* parent = nullptr;  // the entry whose list holds it; nullptr: on the menu bar
+    String caption{};
+    bool enabled = true;  // no design disables an entry
+    bool visible = true;
+};
+
 // The loaded forms, oldest first.
 std::vector<Form*> openForms();
 // A form's controls, in the order they were declared.
 const std::vector<Control*>& controlsOf(const Form& form);
 const DesignValues& designOf(const Control& control);
+// A form's menu entries, in the order they were declared: an entry after the one it is in.
+const std::vector<Menu*>& menusOf(const Form& form);
+const MenuDesignValues& designOf(const Menu& menu);
 
 // Writes `text` to `property` of `control` on `form` (of the form itself for nullptr) as the
 // inspector:
@@ -40,11 +52,16 @@ const DesignValues& designOf(const Control& control);
 // a failure reported and ending the program as in a handler. False when `text` is no value of
 // the property's type.
 bool write(const Form& form, const Control* control, PropertyBase& property, const String& text);
+bool write(const Form& form, const Menu& menu, PropertyBase& property, const String& text);
 // Writes back every property of `control` (or of the form) whose value differs from its value
 // when the form was loaded, its design value, as above.
 void backToDesign(const Form& form, const Control* control);
+void backToDesign(const Form& form, const Menu& menu);
 
 // Outlines `control` in its window, following it as it moves; nullptr removes the outline.
 void outline(const Control* control);
+// Outlines the menu bar's entry that `menu` is reached through: the entry itself on the bar, or
+// the bar's entry whose list holds it, following it as the bar changes.
+void outline(const Menu& menu);
 
 }  // namespace forms::introspection

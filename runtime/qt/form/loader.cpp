@@ -86,6 +86,7 @@ void Loader::buildMenus(const std::vector<Menu*>& menus) {
         }
         p.action->setObjectName(QString::fromLatin1(d.name));
         p.action->setVisible(d.visible);
+        p.design = {.parent = d.parent, .caption = d.caption, .visible = d.visible};
         owner->addAction(p.action);
     }
 }

@@ -41,6 +41,8 @@ struct ControlPeer {
 struct MenuPeer {
     QPointer<QMenu> menu;      // the drop-down list, for an entry that has entries
     QPointer<QAction> action;  // the entry itself
+    introspection::MenuDesignValues design;
+    std::vector<String> designTexts;  // its properties' values at load, kept while observed
 };
 
 struct FormPeer {

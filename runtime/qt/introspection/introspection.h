@@ -11,9 +11,10 @@ namespace forms::detail {
 struct Introspection {
     static FormPeer& peerOf(const Form& form) { return *form.peer_; }
     static ControlPeer& peerOf(const Control& control) { return *control.peer_; }
+    static MenuPeer& peerOf(const Menu& menu) { return *menu.peer_; }
 };
 
-// Keeps the values of the properties of `form` and of its controls as loaded, before Load runs,
+// Keeps the values of the properties of `form`, its controls and menu entries as loaded, before Load runs,
 // as the design values that "back to design" writes back.
 void keepDesignTexts(const Form& form, FormPeer& peer);
 

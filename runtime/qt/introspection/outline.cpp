@@ -1,13 +1,17 @@
-// The outline a tool draws around one control in its window.
+// The outline a tool draws around one control, or one entry of the menu bar, in its window.
 //   outline(control) -> a frame two pixels outside the control's widget, above the window's
 //                       other widgets, passing every click through; it follows the widget as it
 //                       moves, resizes, hides and shows
+//   outline(menu)    -> the same around the menu bar's entry the menu entry is reached through,
+//                       following the entry as its caption or visibility changes
 //   outline(nullptr) -> removes it
 #include <forms/introspection.h>
 
 #include "introspection/introspection.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +22,9 @@ namespace {
 
 class Outline : public QWidget {
   public:
-    explicit Outline(QWidget* target) : QWidget(target->window()), target_(target) {
+    // Around `target`, or around the entry `entry` of the menu bar `target`.
+    explicit Outline(QWidget* target, QAction* entry = nullptr)
+        : QWidget(target->window()), target_(target), entry_(entry) {
         setObjectName(QStringLiteral("inspectorOutline"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
@@ -34,7 +40,12 @@ class Outline : public QWidget {
                 case QEvent::Resize:
                 case QEvent::Show:
                 case QEvent::Hide:
-                    follow();
+                case QEvent::ActionChanged:
+                    // A bar lays out its entries anew once it has handled the event itself.
+                    if (entry_)
+                        QMetaObject::invokeMethod(this, &Outline::follow, Qt::QueuedConnection);
+                    else
+                        follow();
                     break;
                 default:
                     break;
@@ -52,13 +63,20 @@ class Outline : public QWidget {
   private:
     void follow() {
         if (!target_) return;
-        const QPoint origin = target_->mapTo(parentWidget(), QPoint(0, 0));
-        setGeometry(QRect(origin, target_->size()).adjusted(-2, -2, 2, 2));
-        setVisible(target_->isVisibleTo(parentWidget()));
+        QRect area = target_->rect();
+        bool shown = target_->isVisibleTo(parentWidget());
+        if (auto* bar = qobject_cast<QMenuBar*>(target_.data()); bar && entry_) {
+            area = bar->actionGeometry(entry_);
+            shown = shown && entry_->isVisible();
+        }
+        setGeometry(area.translated(target_->mapTo(parentWidget(), QPoint(0, 0)))
+                        .adjusted(-2, -2, 2, 2));
+        setVisible(shown);
         raise();
     }
 
     QPointer<QWidget> target_;
+    QPointer<QAction> entry_;
 };
 
 QPointer<Outline> current;
@@ -70,6 +88,16 @@ void introspection::outline(const Control* control) {
     if (!control) return;
     QWidget* widget = detail::Introspection::peerOf(*control).widget;
     if (widget) current = new Outline(widget);
+}
+
+void introspection::outline(const Menu& menu) {
+    delete current.data();
+    const Menu* onBar = &menu;
+    while (const Menu* parent = designOf(*onBar).parent) onBar = parent;
+    QAction* entry = detail::Introspection::peerOf(*onBar).action;
+    if (!entry) return;
+    for (QObject* o : entry->associatedObjects())
+        if (auto* bar = qobject_cast<QMenuBar*>(o)) current = new Outline(bar, entry);
 }
 
 }  // namespace forms
