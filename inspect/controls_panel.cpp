@@ -1,10 +1,13 @@
 // The Controls page, on the run time's introspection API.
 #include "controls_panel.h"
 
+#include "font_members.h"
+
 #include <forms/introspection.h>
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,15 +20,17 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 namespace {
 
-// What a line of the tree stands for: the form and control, and their names, which find the
-// same control again once the tree is listed anew.
+// What a line of the tree stands for: the form and the control or menu entry, and their names,
+// which find the same line again once the tree is listed anew.
 constexpr int formRole = Qt::UserRole;
 constexpr int controlRole = Qt::UserRole + 1;
-constexpr int formNameRole = Qt::UserRole + 2;
-constexpr int controlNameRole = Qt::UserRole + 3;
+constexpr int menuRole = Qt::UserRole + 2;
+constexpr int formNameRole = Qt::UserRole + 3;
+constexpr int controlNameRole = Qt::UserRole + 4;
 
 QString q(const forms::String& s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
@@ -85,7 +90,67 @@ void setRow(QTableWidget* t, int row, const QString& name, const QString& value,
     t->setItem(row, 1, v);
 }
 
+// A line of the design values table.
+struct DesignRow {
+    QString name, value;
+    QIcon icon;
+};
+
+std::vector<DesignRow> designRows(const forms::introspection::DesignValues& d) {
+    std::vector<DesignRow> rows{{ControlsPanel::tr("Kind"), q(d.kind), {}}};
+    if (!d.placed) return rows;
+    rows.push_back({ControlsPanel::tr("Left, top (twips)"),
+                    QStringLiteral("%1, %2").arg(d.left).arg(d.top),
+                    {}});
+    rows.push_back({ControlsPanel::tr("Width, height (twips)"),
+                    QStringLiteral("%1, %2").arg(d.width).arg(d.height),
+                    {}});
+    rows.push_back({ControlsPanel::tr("Left, top (pixels)"),
+                    QStringLiteral("%1, %2").arg(d.pixelLeft).arg(d.pixelTop),
+                    {}});
+    rows.push_back({ControlsPanel::tr("Width, height (pixels)"),
+                    QStringLiteral("%1, %2").arg(d.pixelWidth).arg(d.pixelHeight),
+                    {}});
+    if (d.coloured) {
+        rows.push_back({ControlsPanel::tr("BackColor"), colourText(d.backColor),
+                        d.backColor ? swatch(*d.backColor) : QIcon()});
+        rows.push_back({ControlsPanel::tr("ForeColor"), colourText(d.foreColor),
+                        d.foreColor ? swatch(*d.foreColor) : QIcon()});
+    }
+    if (d.font) rows.push_back({ControlsPanel::tr("Font"), fontText(*d.font), {}});
+    if (d.tabIndex)
+        rows.push_back({ControlsPanel::tr("TabIndex"), QString::number(*d.tabIndex), {}});
+    rows.push_back({ControlsPanel::tr("Enabled"), truthText(d.enabled), {}});
+    rows.push_back({ControlsPanel::tr("Visible"), truthText(d.visible), {}});
+    return rows;
+}
+
+// A line of the tree for `form`'s control or menu entry `name` (the form's own for nullptr).
+QTreeWidgetItem* treeItem(QTreeWidgetItem* parent, const forms::Form& form, const char* name,
+                          const QString& kind) {
+    const QString shown = QString::fromLatin1(name ? name : form.name());
+    auto* item =
+        parent ? new QTreeWidgetItem(parent, {shown, kind}) : new QTreeWidgetItem({shown, kind});
+    item->setData(0, formRole, reinterpret_cast<quintptr>(&form));
+    item->setData(0, controlRole, quintptr{0});
+    item->setData(0, menuRole, quintptr{0});
+    item->setData(0, formNameRole, QString::fromLatin1(form.name()));
+    item->setData(0, controlNameRole, name ? shown : QString());
+    return item;
+}
+
 }  // namespace
+
+const forms::PropertyOwner& ControlsPanel::Selection::owner() const {
+    if (menu) return *menu;
+    if (control) return *control;
+    return *form;
+}
+
+bool ControlsPanel::Selection::write(forms::PropertyBase& property, const QString& text) const {
+    return menu ? forms::introspection::write(*form, *menu, property, s(text))
+                : forms::introspection::write(*form, control, property, s(text));
+}
 
 ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     tree_ = new QTreeWidget;
@@ -105,6 +170,10 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     pickColour_ = new QPushButton(tr("C&hoose colour…"));
     pickColour_->setObjectName(QStringLiteral("pickColour"));
     pickColour_->setEnabled(false);
+    pickFont_ = new QPushButton(tr("Choose &font…"));
+    pickFont_->setObjectName(QStringLiteral("pickFont"));
+    pickFont_->setAccessibleDescription(tr("Opens the font dialog on the control's font"));
+    pickFont_->setEnabled(false);
 
     auto* treeLabel = new QLabel(tr("&Windows and controls:"));
     treeLabel->setBuddy(tree_);
@@ -128,6 +197,7 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(backToDesign_);
     buttons->addWidget(pickColour_);
+    buttons->addWidget(pickFont_);
     buttons->addStretch();
     rightLayout->addLayout(buttons);
     auto* splitter = new QSplitter;
@@ -151,9 +221,13 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
         pickColour_->setEnabled(p && isColour(*p));
     });
     connect(pickColour_, &QPushButton::clicked, this, &ControlsPanel::pickColour);
+    connect(pickFont_, &QPushButton::clicked, this, &ControlsPanel::pickFont);
     connect(backToDesign_, &QPushButton::clicked, this, [this] {
         const Selection sel = selection();
-        if (sel.form) forms::introspection::backToDesign(*sel.form, sel.control);
+        if (sel.menu)
+            forms::introspection::backToDesign(*sel.form, *sel.menu);
+        else if (sel.form)
+            forms::introspection::backToDesign(*sel.form, sel.control);
         refreshValues();
     });
 }
@@ -175,11 +249,12 @@ ControlsPanel::Selection ControlsPanel::selection() const {
     if (!item) return {};
     auto* form = reinterpret_cast<forms::Form*>(item->data(0, formRole).value<quintptr>());
     auto* control = reinterpret_cast<forms::Control*>(item->data(0, controlRole).value<quintptr>());
+    auto* menu = reinterpret_cast<forms::Menu*>(item->data(0, menuRole).value<quintptr>());
     // The tree is listed anew whenever a form closes, so an item names an open form; this
     // check keeps a stale item harmless all the same.
     const std::vector<forms::Form*> open = forms::introspection::openForms();
     if (std::find(open.begin(), open.end(), form) == open.end()) return {};
-    return {form, control};
+    return {form, control, menu};
 }
 
 void ControlsPanel::reloadForms() {
@@ -189,20 +264,24 @@ void ControlsPanel::reloadForms() {
     const QSignalBlocker blocker(tree_);
     tree_->clear();
     for (forms::Form* f : forms::introspection::openForms()) {
-        auto* formItem = new QTreeWidgetItem(tree_, {QString::fromLatin1(f->name()), tr("Form")});
-        formItem->setData(0, formRole, reinterpret_cast<quintptr>(f));
-        formItem->setData(0, controlRole, quintptr{0});
-        formItem->setData(0, formNameRole, QString::fromLatin1(f->name()));
+        QTreeWidgetItem* formItem = treeItem(nullptr, *f, nullptr, tr("Form"));
+        tree_->addTopLevelItem(formItem);
         for (forms::Control* c : forms::introspection::controlsOf(*f)) {
-            auto* item = new QTreeWidgetItem(
-                formItem,
-                {QString::fromLatin1(c->name()), q(forms::introspection::designOf(*c).kind)});
-            item->setData(0, formRole, reinterpret_cast<quintptr>(f));
+            QTreeWidgetItem* item =
+                treeItem(formItem, *f, c->name(), q(forms::introspection::designOf(*c).kind));
             item->setData(0, controlRole, reinterpret_cast<quintptr>(c));
-            item->setData(0, formNameRole, QString::fromLatin1(f->name()));
-            item->setData(0, controlNameRole, QString::fromLatin1(c->name()));
         }
-        formItem->setExpanded(true);
+        // Menu entries nest as on the menu bar: each under the entry whose list holds it.
+        std::map<const forms::Menu*, QTreeWidgetItem*> entries;
+        for (forms::Menu* m : forms::introspection::menusOf(*f)) {
+            const forms::Menu* parent = forms::introspection::designOf(*m).parent;
+            QTreeWidgetItem* item =
+                treeItem(parent ? entries.at(parent) : formItem, *f, m->name(), tr("Menu"));
+            item->setData(0, menuRole, reinterpret_cast<quintptr>(m));
+            entries[m] = item;
+        }
+        tree_->expandItem(formItem);
+        for (const auto& [menu, item] : entries) tree_->expandItem(item);
     }
     tree_->resizeColumnToContents(0);
     if (!select(form, control)) showSelection();
@@ -222,8 +301,12 @@ bool ControlsPanel::select(const QString& form, const QString& control) {
 
 void ControlsPanel::showSelection() {
     const Selection sel = selection();
-    forms::introspection::outline(sel.control);
+    if (sel.menu)
+        forms::introspection::outline(*sel.menu);
+    else
+        forms::introspection::outline(sel.control);
     backToDesign_->setEnabled(sel.form != nullptr);
+    pickFont_->setEnabled(sel.form && hasFontMembers(sel.owner()));
     showDesign(sel);
     refreshValues();
 }
@@ -231,38 +314,17 @@ void ControlsPanel::showSelection() {
 void ControlsPanel::showDesign(const Selection& sel) {
     design_->setRowCount(0);
     if (!sel.form) return;
-    if (!sel.control) {
-        design_->setRowCount(1);
-        setRow(design_, 0, tr("Kind"), tr("Form"));
-        return;
-    }
-    const forms::introspection::DesignValues& d = forms::introspection::designOf(*sel.control);
-    struct Row {
-        QString name, value;
-        QIcon icon;
-    };
-    std::vector<Row> rows{{tr("Kind"), q(d.kind), {}}};
-    if (d.placed) {
-        rows.push_back(
-            {tr("Left, top (twips)"), QStringLiteral("%1, %2").arg(d.left).arg(d.top), {}});
-        rows.push_back(
-            {tr("Width, height (twips)"), QStringLiteral("%1, %2").arg(d.width).arg(d.height), {}});
-        rows.push_back({tr("Left, top (pixels)"),
-                        QStringLiteral("%1, %2").arg(d.pixelLeft).arg(d.pixelTop),
-                        {}});
-        rows.push_back({tr("Width, height (pixels)"),
-                        QStringLiteral("%1, %2").arg(d.pixelWidth).arg(d.pixelHeight),
-                        {}});
-        if (d.coloured) {
-            rows.push_back({tr("BackColor"), colourText(d.backColor),
-                            d.backColor ? swatch(*d.backColor) : QIcon()});
-            rows.push_back({tr("ForeColor"), colourText(d.foreColor),
-                            d.foreColor ? swatch(*d.foreColor) : QIcon()});
-        }
-        if (d.font) rows.push_back({tr("Font"), fontText(*d.font), {}});
-        if (d.tabIndex) rows.push_back({tr("TabIndex"), QString::number(*d.tabIndex), {}});
-        rows.push_back({tr("Enabled"), truthText(d.enabled), {}});
-        rows.push_back({tr("Visible"), truthText(d.visible), {}});
+    std::vector<DesignRow> rows;
+    if (sel.menu) {
+        const forms::introspection::MenuDesignValues& d = forms::introspection::designOf(*sel.menu);
+        rows = {{tr("Kind"), tr("Menu"), {}},
+                {tr("Caption"), q(d.caption), {}},
+                {tr("Enabled"), truthText(d.enabled), {}},
+                {tr("Visible"), truthText(d.visible), {}}};
+    } else if (sel.control) {
+        rows = designRows(forms::introspection::designOf(*sel.control));
+    } else {
+        rows = {{tr("Kind"), tr("Form"), {}}};
     }
     design_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -279,8 +341,7 @@ void ControlsPanel::refreshValues() {
     if (!sel.form) {
         values_->setRowCount(0);
     } else {
-        const forms::PropertyOwner& owner =
-            sel.control ? static_cast<const forms::PropertyOwner&>(*sel.control) : *sel.form;
+        const forms::PropertyOwner& owner = sel.owner();
         const std::vector<forms::PropertyBase*>& properties = owner.properties();
         values_->setRowCount(static_cast<int>(properties.size()));
         for (std::size_t i = 0; i < properties.size(); ++i) {
@@ -301,8 +362,7 @@ void ControlsPanel::refreshValues() {
 forms::PropertyBase* ControlsPanel::currentProperty() const {
     const Selection sel = selection();
     if (!sel.form || values_->currentRow() < 0) return nullptr;
-    const forms::PropertyOwner& owner =
-        sel.control ? static_cast<const forms::PropertyOwner&>(*sel.control) : *sel.form;
+    const forms::PropertyOwner& owner = sel.owner();
     const auto row = static_cast<std::size_t>(values_->currentRow());
     return row < owner.properties().size() ? owner.properties()[row] : nullptr;
 }
@@ -320,7 +380,25 @@ void ControlsPanel::pickColour() {
     const auto c =
         static_cast<forms::Color>(chosen.red() | chosen.green() << 8 | chosen.blue() << 16);
     const Selection sel = selection();
-    if (sel.form) forms::introspection::write(*sel.form, sel.control, *p, forms::valueText(c));
+    if (sel.form) sel.write(*p, q(forms::valueText(c)));
+    refreshValues();
+}
+
+void ControlsPanel::pickFont() {
+    const Selection sel = selection();
+    if (!sel.control || !hasFontMembers(*sel.control)) return;
+    const forms::OptionalFont& design = forms::introspection::designOf(*sel.control).font;
+    const QFont now = fontOfMembers(*sel.control, design ? q(design->face) : QString());
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(
+        &ok, now, this, tr("Font of %1").arg(QString::fromLatin1(sel.control->name())),
+        QFontDialog::DontUseNativeDialog);
+    if (!ok) return;
+    for (const auto& [property, text] : fontMemberChanges(*sel.control, chosen)) {
+        // A write may end the program, and with it the control.
+        if (selection().control != sel.control) break;
+        sel.write(*property, q(text));
+    }
     refreshValues();
 }
 
@@ -328,13 +406,12 @@ void ControlsPanel::edited(QTableWidgetItem* item) {
     if (updating_ || item->column() != 1) return;
     const Selection sel = selection();
     if (!sel.form) return;
-    const forms::PropertyOwner& owner =
-        sel.control ? static_cast<const forms::PropertyOwner&>(*sel.control) : *sel.form;
+    const forms::PropertyOwner& owner = sel.owner();
     const std::vector<forms::PropertyBase*>& properties = owner.properties();
     const auto row = static_cast<std::size_t>(item->row());
     if (row >= properties.size()) return;
     const QString text = item->text();
-    if (!forms::introspection::write(*sel.form, sel.control, *properties[row], s(text)))
+    if (!sel.write(*properties[row], text))
         QMessageBox::warning(this, tr("Inspector"),
                              tr("“%1” is not a value of %2.")
                                  .arg(text, QString::fromLatin1(properties[row]->name())));

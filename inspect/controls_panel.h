@@ -1,5 +1,6 @@
-// The Controls page: the open windows and their controls, the selected one's design values and
-// current values, its outline in its window, and live edits of its properties.
+// The Controls page: the open windows with their controls and menu entries, the selected one's
+// design values and current values, its outline in its window, and live edits of its
+// properties.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +15,7 @@ class QTreeWidgetItem;
 namespace forms {
 class Control;
 class Form;
+class Menu;
 class PropertyBase;
 class PropertyOwner;
 }  // namespace forms
@@ -28,7 +30,8 @@ class ControlsPanel : public QWidget {
     void reloadForms();
     // Shows the selected control's current values again.
     void refreshValues();
-    // Selects the control `control` of the form `form` (the form itself for an empty name).
+    // Selects the control or menu entry `control` of the form `form` (the form itself for an
+    // empty name).
     bool select(const QString& form, const QString& control);
 
   protected:
@@ -38,7 +41,12 @@ class ControlsPanel : public QWidget {
   private:
     struct Selection {
         forms::Form* form = nullptr;
-        forms::Control* control = nullptr;  // nullptr: the form itself
+        forms::Control* control = nullptr;  // neither a control nor a menu entry: the form
+        forms::Menu* menu = nullptr;
+        // The selected form, control or menu entry, whose properties the values table lists.
+        const forms::PropertyOwner& owner() const;
+        // Writes `text` to `property` of the selection as the inspector.
+        bool write(forms::PropertyBase& property, const QString& text) const;
     };
     Selection selection() const;
     void showSelection();
@@ -48,12 +56,16 @@ class ControlsPanel : public QWidget {
     forms::PropertyBase* currentProperty() const;
     // Offers the colour dialog for the current row's colour, and writes the colour chosen.
     void pickColour();
+    // Offers the font dialog on the selected control's font, and writes each font member whose
+    // value the font chosen changes.
+    void pickFont();
 
     QTreeWidget* tree_;
     QTableWidget* design_;
     QTableWidget* values_;
     QPushButton* backToDesign_;
     QPushButton* pickColour_;  // enabled on a colour's row
+    QPushButton* pickFont_;    // enabled for a control with a font
     QTimer* refresh_;          // reads the current values again while the page is shown
     bool updating_ = false;    // the panel itself is filling the tables
 };

@@ -46,11 +46,6 @@ char* toString(const Look& l) {
                                .arg(l.size));
 }
 
-QAbstractButton* dialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which) {
-    auto* box = dialog->findChild<QDialogButtonBox*>();
-    return box ? box->button(which) : nullptr;
-}
-
 const Look formFont{Qt::black, true, false, false, 12};
 
 }  // namespace

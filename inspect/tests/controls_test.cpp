@@ -1,8 +1,10 @@
-// The Controls page: the open windows and their controls, a selected control's design values
-// and current values, and its outline in its window.
+// The Controls page: the open windows with their controls and menu entries, a selected one's
+// design values and current values, and its outline in its window.
 #include "inspected.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -14,10 +16,12 @@ class ControlsTest : public QObject {
   private slots:
     void designAndCurrentValuesOfEachKind_data();
     void designAndCurrentValuesOfEachKind();
+    void menuEntriesNestAsOnTheMenuBar();
     void colourHasItsSwatch();
     void currentValuesFollowTheProgram();
     void typedTextShowsWithoutAnEvent();
     void outlineFollowsTheSelection();
+    void menuEntryIsOutlinedOnTheMenuBar();
 };
 
 void ControlsTest::designAndCurrentValuesOfEachKind_data() {
@@ -86,6 +90,13 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                   << "Form2"
                                   << "CommonDialog1" << QStringList{R"(Kind: CommonDialog)"}
                                   << QStringList{};
+    QTest::newRow("Menu") << "greetwin"
+                          << ""
+                          << "Form1"
+                          << "mnuForm1"
+                          << QStringList{R"(Kind: Menu)", R"(Caption: Form1)", R"(Enabled: -1)",
+                                         R"(Visible: -1)"}
+                          << QStringList{R"(Caption: Form1)", R"(Enabled: -1)", R"(Visible: -1)"};
     QTest::newRow("Form") << "greetwin"
                           << ""
                           << "Form1"
@@ -229,6 +240,41 @@ void ControlsTest::designAndCurrentValuesOfEachKind() {
     QCOMPARE(inspected.rows("currentValues"), current);
 }
 
+void ControlsTest::menuEntriesNestAsOnTheMenuBar() {
+    Inspected inspected("greetwin", "Form1");
+    QVERIFY(inspected.run("menu Visualizza Form/Form1; window Form2"));
+    QVERIFY(inspected.select("Form1", ""));
+    const auto* tree = inspected.inspector().findChild<QTreeWidget*>("controlTree");
+    QStringList lines;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
+        int depth = 0;
+        for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+        // Every line is shown: its window's line and every entry above it are open.
+        QVERIFY(tree->visualItemRect(*it).isValid());
+        lines << QString(depth * 2, ' ') + (*it)->text(0) + " (" + (*it)->text(1) + ")";
+    }
+    // clang-format off
+    QCOMPARE(lines, (QStringList{
+        "Form1 (Form)",
+        "  Image1 (Image)",
+        "  mnuForm (Menu)",
+        "    mnuForm1 (Menu)",
+        "  mnuEsci (Menu)",
+        "Form2 (Form)",
+        "  CommonDialog1 (CommonDialog)",
+        "  cmdVisualizza (CommandButton)",
+        "  Text2 (TextBox)",
+        "  Text1 (TextBox)",
+        "  cmdCancella (CommandButton)",
+        "  cmdEsci (CommandButton)",
+        "  Image1 (Image)",
+        "  Label1 (Label)",
+        "  mnuScelta (Menu)",
+        "    mnuColore (Menu)",
+        "    mnuCarattere (Menu)"}));
+    // clang-format on
+}
+
 void ControlsTest::colourHasItsSwatch() {
     Inspected inspected("greetwin", "Form1");
     QVERIFY(inspected.run("menu Visualizza Form/Form1; window Form2"));
@@ -276,6 +322,33 @@ void ControlsTest::outlineFollowsTheSelection() {
     // The form itself has no outline.
     QVERIFY(inspected.select("Form1", ""));
     QVERIFY(!window->findChild<QWidget*>(QStringLiteral("inspectorOutline")));
+}
+
+// The bar's entry is outlined for an entry of the bar and for one in its list, and the outline
+// follows the entry when its caption changes its width.
+void ControlsTest::menuEntryIsOutlinedOnTheMenuBar() {
+    Inspected inspected("greetwin", "Form1");
+    QWidget* window = inspected.window();
+    auto* bar = window->findChild<QMenuBar*>();
+    const auto outlineAround = [&](const QString& caption) {
+        const auto* outline = window->findChild<QWidget*>(QStringLiteral("inspectorOutline"));
+        for (QAction* entry : bar->actions()) {
+            if (entry->text() != caption) continue;
+            const QRect around = bar->actionGeometry(entry)
+                                     .translated(bar->mapTo(window, QPoint(0, 0)))
+                                     .adjusted(-2, -2, 2, 2);
+            return outline && outline->isVisible() && outline->geometry() == around;
+        }
+        return false;
+    };
+    QVERIFY(inspected.select("Form1", "mnuEsci"));
+    QVERIFY(outlineAround("Esci"));
+    QVERIFY(inspected.select("Form1", "mnuForm1"));
+    QVERIFY(outlineAround("Visualizza Form"));
+    QVERIFY(inspected.select("Form1", "mnuForm"));
+    QVERIFY(inspected.edit("Caption", "Visualizza una Form"));
+    QTRY_VERIFY(outlineAround("Visualizza una Form"));
+    QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("inspectorOutline")).size(), 1);
 }
 
 QTEST_MAIN(ControlsTest)

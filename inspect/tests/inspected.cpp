@@ -115,7 +115,8 @@ bool Inspected::select(const QString& form, const QString& control) const {
     const auto found =
         tree->findItems(control.isEmpty() ? form : control, Qt::MatchExactly | Qt::MatchRecursive);
     for (QTreeWidgetItem* item : found) {
-        const QTreeWidgetItem* formItem = item->parent() ? item->parent() : item;
+        const QTreeWidgetItem* formItem = item;
+        while (formItem->parent()) formItem = formItem->parent();
         if (formItem->text(0) != form) continue;
         tree->scrollToItem(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},

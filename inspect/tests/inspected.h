@@ -39,8 +39,8 @@ class Inspected {
     // Returns false, naming the step, when one cannot be done.
     bool run(const QString& script);
 
-    // Opens the Controls page with its access key and clicks the line of `control` of `form`
-    // (the form's own line for an empty name) in the tree.
+    // Opens the Controls page with its access key and clicks the line of the control or menu
+    // entry `control` of `form` (the form's own line for an empty name) in the tree.
     bool select(const QString& form, const QString& control) const;
     // The rows of the inspector's table `name` ("designValues", "currentValues") as
     // "name: value".

@@ -4,9 +4,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace forms::testing {
+
+QAbstractButton* dialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+    auto* box = dialog->findChild<QDialogButtonBox*>();
+    return box ? box->button(which) : nullptr;
+}
 
 bool whileModal(const std::function<void()>& action,
                 const std::function<void(QWidget* modal)>& answer) {

@@ -1,9 +1,12 @@
 // Modal dialogs and message boxes answered while they are up, and the run time's error message.
 #pragma once
 
+#include <QDialogButtonBox>
 #include <QString>
 #include <QWidget>
 #include <functional>
+
+class QAbstractButton;
 
 namespace forms::testing {
 
@@ -11,6 +14,9 @@ namespace forms::testing {
 // that opened to `answer` while it is up. Returns false when none opened.
 bool whileModal(const std::function<void()>& action,
                 const std::function<void(QWidget* modal)>& answer);
+
+// The standard button `which` of a dialog's button box (OK, Cancel), or nullptr.
+QAbstractButton* dialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which);
 
 // The text of the run-time error message that `action` raises (pressing its OK), as
 // "title|text", or a null string when none was shown.

@@ -68,11 +68,6 @@ int errorOf(const std::function<void()>& action) {
     return 0;
 }
 
-QAbstractButton* dialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which) {
-    auto* box = dialog->findChild<QDialogButtonBox*>();
-    return box ? box->button(which) : nullptr;
-}
-
 QFont styledFont(bool bold, bool italic, qreal size) {
     QFont f(QStringLiteral("Sans Serif"));
     f.setPointSizeF(size);

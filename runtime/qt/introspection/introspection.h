@@ -14,8 +14,8 @@ struct Introspection {
     static MenuPeer& peerOf(const Menu& menu) { return *menu.peer_; }
 };
 
-// Keeps the values of the properties of `form`, its controls and menu entries as loaded, before Load runs,
-// as the design values that "back to design" writes back.
+// Keeps the values of the properties of `form`, its controls and menu entries as loaded, before
+// Load runs, as the design values that "back to design" writes back.
 void keepDesignTexts(const Form& form, FormPeer& peer);
 
 }  // namespace forms::detail

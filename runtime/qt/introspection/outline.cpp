@@ -69,8 +69,8 @@ class Outline : public QWidget {
             area = bar->actionGeometry(entry_);
             shown = shown && entry_->isVisible();
         }
-        setGeometry(area.translated(target_->mapTo(parentWidget(), QPoint(0, 0)))
-                        .adjusted(-2, -2, 2, 2));
+        setGeometry(
+            area.translated(target_->mapTo(parentWidget(), QPoint(0, 0))).adjusted(-2, -2, 2, 2));
         setVisible(shown);
         raise();
     }

@@ -1,0 +1,55 @@
+// The font members as one QFont: size in points, and the three style flags.
+#include "font_members.h"
+
+#include <cstring>
+
+namespace {
+
+forms::PropertyBase* member(const forms::PropertyOwner& owner, const char* name) {
+    for (forms::PropertyBase* p : owner.properties())
+        if (std::strcmp(p->name(), name) == 0) return p;
+    return nullptr;
+}
+
+bool isOn(const forms::PropertyOwner& owner, const char* name) {
+    const forms::PropertyBase* p = member(owner, name);
+    return p && forms::isTrue(forms::parseValue<forms::Truth>(p->text()).value_or(forms::False));
+}
+
+// Each member with its value in `font`, written out as the run time writes it.
+std::vector<std::pair<const char*, forms::String>> memberTexts(const QFont& font) {
+    return {
+        {"FontSize", forms::valueText(static_cast<float>(font.pointSizeF()))},
+        {"FontBold", forms::valueText(forms::truthOf(font.bold()))},
+        {"FontItalic", forms::valueText(forms::truthOf(font.italic()))},
+        {"FontUnderline", forms::valueText(forms::truthOf(font.underline()))},
+    };
+}
+
+}  // namespace
+
+bool hasFontMembers(const forms::PropertyOwner& owner) {
+    return member(owner, "FontSize") != nullptr;
+}
+
+QFont fontOfMembers(const forms::PropertyOwner& owner, const QString& face) {
+    QFont font(face);
+    if (const forms::PropertyBase* size = member(owner, "FontSize"))
+        font.setPointSizeF(forms::parseValue<float>(size->text()).value_or(font.pointSizeF()));
+    font.setBold(isOn(owner, "FontBold"));
+    font.setItalic(isOn(owner, "FontItalic"));
+    font.setUnderline(isOn(owner, "FontUnderline"));
+    return font;
+}
+
+std::vector<std::pair<forms::PropertyBase*, forms::String>> fontMemberChanges(
+    const forms::PropertyOwner& owner, const QFont& font) {
+    const auto texts = memberTexts(font);
+    std::vector<std::pair<forms::PropertyBase*, forms::String>> changes;
+    for (forms::PropertyBase* p : owner.properties()) {
+        for (const auto& [name, text] : texts)
+            if (std::strcmp(p->name(), name) == 0 && p->text() != text)
+                changes.emplace_back(p, text);
+    }
+    return changes;
+}
