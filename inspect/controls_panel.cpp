@@ -2,12 +2,14 @@
 #include "controls_panel.h"
 
 #include "font_members.h"
+#include "objects/font_style_match.h"
 
 #include <forms/introspection.h>
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -388,7 +390,11 @@ void ControlsPanel::pickFont() {
     const Selection sel = selection();
     if (!sel.control || !hasFontMembers(*sel.control)) return;
     const forms::OptionalFont& design = forms::introspection::designOf(*sel.control).font;
-    const QFont now = fontOfMembers(*sel.control, design ? q(design->face) : QString());
+    // On the family the text is drawn in, whose list offers all its styles ("Sans Serif" lists
+    // no bold one), named as the dialog's lists name it so that it opens on that very face.
+    QFont now = fontOfMembers(*sel.control, design ? q(design->face) : QString());
+    now.setFamily(QFontInfo(now).family());
+    now = forms::detail::withDatabaseStyle(now);
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(
         &ok, now, this, tr("Font of %1").arg(QString::fromLatin1(sel.control->name())),

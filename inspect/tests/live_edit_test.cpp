@@ -7,8 +7,10 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -192,6 +194,105 @@ class LiveEditTest : public QObject {
         QTest::mouseClick(values->viewport(), Qt::LeftButton, {},
                           values->visualItemRect(values->item(0, 1)).center());
         QVERIFY(!choose->isEnabled());
+    }
+
+    // A menu entry's caption, enabled and visible, changed from the inspector, as the menu bar
+    // shows them to the mouse; "back to design" gives the entry back.
+    void menuEntryCaptionEnabledAndVisible() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.select("Form1", "mnuForm1"));
+        // An entry has no font to choose.
+        QVERIFY(!inspected.inspector().findChild<QPushButton*>("pickFont")->isEnabled());
+        QVERIFY(inspected.edit("Visible", "0"));
+        QVERIFY(!inspected.run("window Form1; menu Visualizza Form/Form1"));
+        QVERIFY(forms::testing::visibleForms().size() == 1);
+        QVERIFY(inspected.select("Form1", "mnuForm1"));
+        QTest::keyClick(&inspected.inspector(), Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(inspected.rows("currentValues").contains("Visible: -1"));
+        QVERIFY(inspected.run("window Form1; menu Visualizza Form/Form1"));
+        QTRY_COMPARE(forms::testing::visibleForms().size(), 2);
+
+        QVERIFY(inspected.select("Form1", "mnuEsci"));
+        inspected.clearTrace();
+        QVERIFY(inspected.edit("Enabled", "0"));
+        QVERIFY(inspected.edit("Caption", "Fine"));
+        QCOMPARE(inspected.trace(), (QStringList{"The inspector writes mnuEsci.Enabled",
+                                                 "  write mnuEsci.Enabled: -1 → 0",
+                                                 "The inspector writes mnuEsci.Caption",
+                                                 "  write mnuEsci.Caption: \"Esci\" → \"Fine\""}));
+        QVERIFY(!inspected.run("window Form1; menu Esci"));
+        // The disabled entry runs no Click: the program goes on.
+        QVERIFY(inspected.run("window Form1; menu Fine"));
+        QTest::qWait(100);
+        QVERIFY(!inspected.program().ended());
+
+        inspected.clearTrace();
+        QVERIFY(inspected.select("Form1", "mnuEsci"));
+        QTest::keyClick(&inspected.inspector(), Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(inspected.trace(), (QStringList{"The inspector writes mnuEsci.Caption",
+                                                     "  write mnuEsci.Caption: \"Fine\" → \"Esci\"",
+                                                     "The inspector writes mnuEsci.Enabled",
+                                                     "  write mnuEsci.Enabled: 0 → -1"}));
+        QVERIFY(inspected.run("window Form1; menu Esci"));
+        QTRY_VERIFY(inspected.program().ended());
+    }
+
+    // The font button opens Qt's font dialog on the control's font; OK writes each font member
+    // the chosen font changes, each as an event of the inspector, and Cancel writes nothing.
+    void fontChosenInTheFontDialog_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("trace");
+        QTest::newRow("OK") << true
+                            << QStringList{"The inspector writes cboRegione.FontBold",
+                                           "  write cboRegione.FontBold: 0 → -1",
+                                           "The inspector writes cboRegione.FontSize",
+                                           "  write cboRegione.FontSize: 12 → 20"};
+        QTest::newRow("Cancel") << false << QStringList{};
+    }
+    void fontChosenInTheFontDialog() {
+        QFETCH(bool, ok);
+        QFETCH(QStringList, trace);
+        Inspected inspected("capitals", "Form1");
+        QVERIFY(inspected.select("Form1", "cboRegione"));
+        inspected.clearTrace();
+        QFont opened;
+        bool answered = false;
+        QVERIFY(forms::testing::whileModal(
+            [&] {
+                // The access key clicks the button once Qt's click animation is over.
+                QTest::keyClick(&inspected.inspector(), Qt::Key_F, Qt::AltModifier);
+                QTest::qWaitFor([&] { return answered; });
+            },
+            [&](QWidget* modal) {
+                answered = true;
+                auto* dialog = qobject_cast<QFontDialog*>(modal);
+                QVERIFY(dialog);
+                opened = dialog->currentFont();
+                for (QListView* list : dialog->findChildren<QListView*>()) {
+                    const QModelIndexList bold = list->model()->match(
+                        list->model()->index(0, 0), Qt::DisplayRole, "Bold", 1, Qt::MatchExactly);
+                    if (bold.isEmpty()) continue;
+                    list->scrollTo(bold.front());
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                      list->visualRect(bold.front()).center());
+                }
+                for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+                    if (e->text() == QLatin1String("12")) {
+                        e->selectAll();
+                        forms::testing::typeText(e, QStringLiteral("20"));
+                    }
+                QTest::mouseClick(forms::testing::dialogButton(
+                                      dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                                  Qt::LeftButton);
+            }));
+        // It opened on the box's font, in the face its text is drawn in.
+        auto* box = inspected.window()->findChild<QWidget*>("cboRegione");
+        QCOMPARE(opened.family(), QFontInfo(box->font()).family());
+        QCOMPARE(opened.pointSizeF(), 12.0);
+        QVERIFY(!opened.bold());
+        QCOMPARE(inspected.trace(), trace);
+        QCOMPARE(box->font().bold(), ok);
+        QCOMPARE(box->font().pointSizeF(), ok ? 20.0 : 12.0);
     }
 
     void textThatIsNoValueWritesNothing() {

@@ -87,9 +87,14 @@ bool chooseMenu(QWidget* window, const QStringList& path) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
     for (qsizetype i = 1; i < path.size(); ++i) {
         QMenu* menu = entry->menu();
-        if (!menu || !QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) return false;
-        entry = actionNamed(menu, path[i]);
-        if (!entry) return false;
+        const bool opened = menu && QTest::qWaitFor([&] { return menu->isVisible(); }, 2000);
+        entry = opened ? actionNamed(menu, path[i]) : nullptr;
+        if (!entry) {
+            // The lists opened on the way are closed again, as the user would.
+            for (qsizetype open = 0; open < i && QApplication::activePopupWidget(); ++open)
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            return false;
+        }
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     }
     return true;

@@ -30,7 +30,7 @@ void pressAccessKey(QWidget* window, char letter);
 void click(QWidget* control);
 
 // Clicks through the menu bar: the entry `path[0]` of the bar, then each entry of the list it
-// opens. Returns false when an entry is missing or not shown.
+// opens. Returns false, closing the lists it opened, when an entry is missing or not shown.
 bool chooseMenu(QWidget* window, const QStringList& path);
 
 }  // namespace forms::testing
