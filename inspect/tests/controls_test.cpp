@@ -336,7 +336,8 @@ void ControlsTest::menuEntryIsOutlinedOnTheMenuBar() {
             if (entry->text() != caption) continue;
             const QRect around = bar->actionGeometry(entry)
                                      .translated(bar->mapTo(window, QPoint(0, 0)))
-                                     .adjusted(-2, -2, 2, 2);
+                                     .adjusted(-2, -2, 2, 2)
+                                     .intersected(window->rect());
             return outline && outline->isVisible() && outline->geometry() == around;
         }
         return false;

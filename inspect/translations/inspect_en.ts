@@ -143,6 +143,26 @@
         <source>“%1” is not a value of %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose &amp;font…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the font dialog on the control&apos;s font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>

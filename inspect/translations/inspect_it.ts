@@ -143,6 +143,26 @@
         <source>“%1” is not a value of %2.</source>
         <translation>«%1» non è un valore di %2.</translation>
     </message>
+    <message>
+        <source>Choose &amp;font…</source>
+        <translation>Sc&amp;egli il carattere…</translation>
+    </message>
+    <message>
+        <source>Opens the font dialog on the control&apos;s font</source>
+        <translation>Apre la finestra dei caratteri sul carattere del controllo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Font of %1</source>
+        <translation>Carattere di %1</translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>

@@ -1,7 +1,7 @@
 // The outline a tool draws around one control, or one entry of the menu bar, in its window.
-//   outline(control) -> a frame two pixels outside the control's widget, above the window's
-//                       other widgets, passing every click through; it follows the widget as it
-//                       moves, resizes, hides and shows
+//   outline(control) -> a frame two pixels outside the control's widget, within the window,
+//                       above its other widgets, passing every click through; it follows the
+//                       widget as it moves, resizes, hides and shows
 //   outline(menu)    -> the same around the menu bar's entry the menu entry is reached through,
 //                       following the entry as its caption or visibility changes
 //   outline(nullptr) -> removes it
@@ -69,8 +69,10 @@ class Outline : public QWidget {
             area = bar->actionGeometry(entry_);
             shown = shown && entry_->isVisible();
         }
-        setGeometry(
-            area.translated(target_->mapTo(parentWidget(), QPoint(0, 0))).adjusted(-2, -2, 2, 2));
+        // Kept inside the window, so that an entry or a control at its edge shows the whole frame.
+        setGeometry(area.translated(target_->mapTo(parentWidget(), QPoint(0, 0)))
+                        .adjusted(-2, -2, 2, 2)
+                        .intersected(parentWidget()->rect()));
         setVisible(shown);
         raise();
     }
