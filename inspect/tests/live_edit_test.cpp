@@ -261,7 +261,7 @@ class LiveEditTest : public QObject {
             [&] {
                 // The access key clicks the button once Qt's click animation is over.
                 QTest::keyClick(&inspected.inspector(), Qt::Key_F, Qt::AltModifier);
-                QTest::qWaitFor([&] { return answered; });
+                QVERIFY(QTest::qWaitFor([&] { return answered; }));
             },
             [&](QWidget* modal) {
                 answered = true;
