@@ -154,6 +154,13 @@ bool ControlsPanel::Selection::write(forms::PropertyBase& property, const QStrin
                 : forms::introspection::write(*form, control, property, s(text));
 }
 
+void ControlsPanel::Selection::backToDesign() const {
+    if (menu)
+        forms::introspection::backToDesign(*form, *menu);
+    else
+        forms::introspection::backToDesign(*form, control);
+}
+
 ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     tree_ = new QTreeWidget;
     tree_->setObjectName(QStringLiteral("controlTree"));
@@ -225,11 +232,7 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     connect(pickColour_, &QPushButton::clicked, this, &ControlsPanel::pickColour);
     connect(pickFont_, &QPushButton::clicked, this, &ControlsPanel::pickFont);
     connect(backToDesign_, &QPushButton::clicked, this, [this] {
-        const Selection sel = selection();
-        if (sel.menu)
-            forms::introspection::backToDesign(*sel.form, *sel.menu);
-        else if (sel.form)
-            forms::introspection::backToDesign(*sel.form, sel.control);
+        if (const Selection sel = selection(); sel.form) sel.backToDesign();
         refreshValues();
     });
 }

@@ -47,6 +47,8 @@ class ControlsPanel : public QWidget {
         const forms::PropertyOwner& owner() const;
         // Writes `text` to `property` of the selection as the inspector.
         bool write(forms::PropertyBase& property, const QString& text) const;
+        // Writes back the selection's design values as the inspector.
+        void backToDesign() const;
     };
     Selection selection() const;
     void showSelection();
