@@ -19,6 +19,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 namespace forms::detail {
@@ -26,6 +27,24 @@ namespace forms::detail {
 namespace {
 
 namespace id = common_dialog;
+
+// The class's members by name: the properties a saved state may set, then the methods.
+struct Member {
+    const char16_t* name;
+    DispId id;
+    bool isProperty;
+};
+
+constexpr std::array members{
+    Member{u"Flags", id::Flags, true},
+    Member{u"Color", id::Color, true},
+    Member{u"FontBold", id::FontBold, true},
+    Member{u"FontItalic", id::FontItalic, true},
+    Member{u"FontUnderline", id::FontUnderline, true},
+    Member{u"FontSize", id::FontSize, true},
+    Member{u"ShowColor", id::ShowColor, false},
+    Member{u"ShowFont", id::ShowFont, false},
+};
 
 class CommonDialog final : public Dispatch {
   public:
@@ -76,26 +95,9 @@ class CommonDialog final : public Dispatch {
     }
 
     String memberName(DispId member) const override {
-        switch (member) {
-            case id::Color:
-                return u"Color";
-            case id::Flags:
-                return u"Flags";
-            case id::FontBold:
-                return u"FontBold";
-            case id::FontItalic:
-                return u"FontItalic";
-            case id::FontUnderline:
-                return u"FontUnderline";
-            case id::FontSize:
-                return u"FontSize";
-            case id::ShowColor:
-                return u"ShowColor";
-            case id::ShowFont:
-                return u"ShowFont";
-            default:
-                return {};
-        }
+        const auto it = std::find_if(members.begin(), members.end(),
+                                     [&](const Member& m) { return m.id == member; });
+        return it == members.end() ? String() : String(it->name);
     }
 
     Variant call(DispId member, std::span<const Variant> arguments) override {
@@ -134,30 +136,17 @@ class CommonDialog final : public Dispatch {
     FontDesc font_{.size = 0.0f};
 };
 
-struct Persisted {
-    const char16_t* name;
-    DispId member;
-};
-
-constexpr std::array persisted{
-    Persisted{u"Flags", id::Flags},
-    Persisted{u"Color", id::Color},
-    Persisted{u"FontBold", id::FontBold},
-    Persisted{u"FontItalic", id::FontItalic},
-    Persisted{u"FontUnderline", id::FontUnderline},
-    Persisted{u"FontSize", id::FontSize},
-};
-
 }  // namespace
 
 std::unique_ptr<Dispatch> makeCommonDialog(QWidget* host, const String& savedState) {
     auto dialog = std::make_unique<CommonDialog>(host);
     for (const auto& [name, value] : core::parseSavedState(savedState)) {
-        const auto it = std::find_if(persisted.begin(), persisted.end(),
-                                     [&](const Persisted& p) { return name == p.name; });
-        if (it == persisted.end())
+        const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) {
+            return m.isProperty && name == m.name;
+        });
+        if (it == members.end())
             throw Error(errors::InvalidPropertyValue, u"saved state \"" + name + u"\"");
-        dialog->put(it->member, Variant(value));
+        dialog->put(it->id, Variant(value));
     }
     return dialog;
 }
