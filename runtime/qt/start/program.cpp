@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "form/program_state.h"
 #include "start/caret_blink.h"
+#include "start/font_config_preload.h"
 #include "start/program_icon.h"
 #include "start/screen_visual.h"
 #include "start/startup_messages.h"
@@ -36,6 +37,7 @@ int Program::exec() { return state_->exec(); }
 
 int detail::run(int& argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Program&)>& start) {
+    FontConfigPreload fontConfig;  // read while the display is asked for its visual and Qt starts
     const ScreenVisual visual = screenVisual();
     if (!visual.paintable) {
         std::fprintf(stderr, "%s\n", core::fewColoursLine(info.language));
@@ -59,6 +61,7 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info,
         QGuiApplication::setDesktopFileName(QString::fromLatin1(info.desktopFileName));
     QApplication::setWindowIcon(detail::programIcon());
     loadTranslations();
+    fontConfig.wait();  // the start form measures its texts as it is made
     Program program(info);
     start(program);
     return program.exec();
