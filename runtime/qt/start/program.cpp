@@ -5,6 +5,7 @@
 #include "form/program_state.h"
 #include "start/caret_blink.h"
 #include "start/font_config_preload.h"
+#include "start/overflow_icons.h"
 #include "start/program_icon.h"
 #include "start/screen_visual.h"
 #include "start/startup_messages.h"
@@ -21,6 +22,7 @@ namespace forms {
 Program::Program(ProgramInfo info)
     : state_(std::make_unique<detail::ProgramState>(std::move(info))) {
     detail::followCaretBlink();
+    detail::deferOverflowIcons();
 }
 
 Program::~Program() = default;
