@@ -39,7 +39,6 @@ int Program::exec() { return state_->exec(); }
 
 int detail::run(int& argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Program&)>& start) {
-    FontConfigPreload fontConfig;  // read while the display is asked for its visual and Qt starts
     const ScreenVisual visual = screenVisual();
     if (!visual.paintable) {
         std::fprintf(stderr, "%s\n", core::fewColoursLine(info.language));
@@ -53,6 +52,7 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info,
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
 
+    FontConfigPreload fontConfig;  // read while Qt starts and connects to the display
     std::optional<QApplication> app;
     {
         // Without a display, this prints the one line of the program's language and exits.
