@@ -4,7 +4,9 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTest>
+#include <QToolButton>
 
 using namespace greetwin::testing;
 
@@ -86,6 +88,28 @@ class LauncherTest : public ProgramFixture {
         window->resize(200, 150);
         QTRY_COMPARE(window->width(), 200);
         QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));
+    }
+
+    // Narrower than its menus, the launcher's menu bar shows its overflow button. The button's
+    // icon is read from the style only when first drawn, and draws as the style's own icon
+    // does; without an icon the button would look different.
+    void aNarrowLauncherShowsTheOverflowButtonWithTheStylesIcon() {
+        auto* bar = window->findChild<QMenuBar*>();
+        window->resize(60, window->height());
+        QToolButton* overflow = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* button : bar->findChildren<QToolButton*>())
+                if (button->isVisible()) overflow = button;
+            return overflow != nullptr;
+        }());
+        const QImage drawn = picture(overflow);
+        auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        overflow->setIcon(style->baseStyle()->standardIcon(
+            QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, bar));
+        QCOMPARE(picture(overflow), drawn);
+        overflow->setIcon(QIcon());
+        QVERIFY(picture(overflow) != drawn);
     }
 };
 

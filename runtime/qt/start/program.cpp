@@ -4,6 +4,8 @@
 #include "core/messages.h"
 #include "form/program_state.h"
 #include "start/caret_blink.h"
+#include "start/font_config_preload.h"
+#include "start/overflow_icons.h"
 #include "start/program_icon.h"
 #include "start/screen_visual.h"
 #include "start/startup_messages.h"
@@ -20,6 +22,7 @@ namespace forms {
 Program::Program(ProgramInfo info)
     : state_(std::make_unique<detail::ProgramState>(std::move(info))) {
     detail::followCaretBlink();
+    detail::deferOverflowIcons();
 }
 
 Program::~Program() = default;
@@ -49,6 +52,7 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info,
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
 
+    FontConfigPreload fontConfig;  // read while Qt starts and connects to the display
     std::optional<QApplication> app;
     {
         // Without a display, this prints the one line of the program's language and exits.
@@ -59,6 +63,7 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info,
         QGuiApplication::setDesktopFileName(QString::fromLatin1(info.desktopFileName));
     QApplication::setWindowIcon(detail::programIcon());
     loadTranslations();
+    fontConfig.wait();  // the start form measures its texts as it is made
     Program program(info);
     start(program);
     return program.exec();
