@@ -57,7 +57,7 @@ bool Tracer::hidden() const { return paused_ || (!open_.empty() && !open_.back()
 
 TracedText Tracer::kept(const char* control, const char* member, const forms::String& value) {
     TracedText& last = lastValues_[{control, member}];
-    if (!last || *last != value) last = std::make_shared<const forms::String>(value);
+    last = last.keep(value);
     return last;
 }
 
@@ -140,7 +140,8 @@ void Tracer::writeEnded(const forms::String& after) {
     if (open_.empty() || open_.back().kind != TraceEntry::Kind::Write) return;
     TraceEntry* write = open_.back().entry;
     open_.pop_back();
-    if (write && *write->value != after) write->value = kept(write->control, write->member, after);
+    if (write && write->value.view() != after)
+        write->value = kept(write->control, write->member, after);
     if (open_.empty()) emit changed();
 }
 
@@ -153,7 +154,7 @@ void Tracer::dispatched(const char* control, forms::String member, std::int32_t 
     e->id = id;
     e->operation = operation;
     e->arguments.assign(arguments.begin(), arguments.end());
-    e->value = std::make_shared<const forms::String>(std::move(result));
+    e->value = TracedText(result);
     add(std::move(e));
 }
 
@@ -178,7 +179,7 @@ void Tracer::lifecycle(forms::LifecycleStep step, const char* form) {
 void Tracer::errorRaised(forms::String message) {
     if (hidden()) return;
     auto e = entry(TraceEntry::Kind::Error);
-    e->value = std::make_shared<const forms::String>(std::move(message));
+    e->value = TracedText(message);
     add(std::move(e));
     // The error message is modal: what led to it is shown behind it at once.
     if (openTop_) waiting_.push_back(std::move(openTop_));

@@ -60,8 +60,9 @@ class Tracer : public QObject, public forms::Observer {
     // Records `entry` under the innermost open step, or at the top; nullptr when not recorded.
     TraceEntry* add(std::unique_ptr<TraceEntry> entry);
     bool hidden() const;
-    // `value` of the member, kept once: the copy kept for the member's last value when it is the
-    // same (a handler reads the text it then writes, and the next press reads it again).
+    // `value` of the member, kept after the member's last value: shared with it when it is the
+    // same (a handler reads the text it then writes, and the next press reads it again), in its
+    // buffer when it grew at its front.
     TracedText kept(const char* control, const char* member, const forms::String& value);
     QTreeView* view_;
     TraceModel model_;
