@@ -2,6 +2,18 @@
 #include "traced_text.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Whether `a` and `b` are the same text, compared as bytes: the standard comparison of char16_t
+// goes character by character, several times slower on a long greeting.
+bool same(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
+}  // namespace
 
 TracedText::TracedText(std::u16string_view text) : TracedText(bufferEndingWith(text, 0), 0) {}
 
@@ -18,9 +30,12 @@ std::shared_ptr<TracedText::Buffer> TracedText::bufferEndingWith(std::u16string_
     return buffer;
 }
 
+bool TracedText::is(std::u16string_view text) const { return same(view_, text); }
+
 TracedText TracedText::keep(std::u16string_view text) const {
-    if (text == view_) return *this;
-    const bool grew = !view_.empty() && text.size() > view_.size() && text.ends_with(view_);
+    if (is(text)) return *this;
+    const bool grew = !view_.empty() && text.size() > view_.size() &&
+                      same(text.substr(text.size() - view_.size()), view_);
     if (!grew) return TracedText(text);
     const std::size_t grown = text.size() - view_.size();
     if (view_.data() == buffer_->chars.data() + buffer_->front && grown <= buffer_->front) {

@@ -13,6 +13,8 @@ class TracedText {
     explicit TracedText(std::u16string_view text);
 
     std::u16string_view view() const { return view_; }
+    // Whether this is `text`.
+    bool is(std::u16string_view text) const;
 
     // `text` kept after this one: this one again when they are the same; `text` written in
     // front of this one, in its buffer, when `text` ends with it and that room is still free; a

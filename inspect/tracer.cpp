@@ -140,8 +140,7 @@ void Tracer::writeEnded(const forms::String& after) {
     if (open_.empty() || open_.back().kind != TraceEntry::Kind::Write) return;
     TraceEntry* write = open_.back().entry;
     open_.pop_back();
-    if (write && write->value.view() != after)
-        write->value = kept(write->control, write->member, after);
+    if (write && !write->value.is(after)) write->value = kept(write->control, write->member, after);
     if (open_.empty()) emit changed();
 }
 
