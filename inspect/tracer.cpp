@@ -6,6 +6,11 @@
 
 namespace {
 
+// The view is updated once nothing new has come for this long (ms)...
+constexpr int quietInterval = 50;
+// ...and while events keep coming, when the oldest line not shown has waited this long (ms).
+constexpr qint64 longestWait = 250;
+
 void appendLines(const TraceEntry& entry, int depth, QString& out) {
     out += QString(depth * 2, QLatin1Char(' ')) + lineOf(entry) + QLatin1Char('\n');
     for (const auto& child : entry.children) appendLines(*child, depth + 1, out);
@@ -23,11 +28,17 @@ std::unique_ptr<TraceEntry> entry(TraceEntry::Kind kind, const char* control = "
 
 Tracer::Tracer(QTreeView* view) : view_(view) {
     view_->setModel(&model_);
-    // New lines reach the view in batches, a few times a second at most, so that a burst of
-    // events costs the program one update of the view, not one per event.
-    flushTimer_.setSingleShot(true);
-    flushTimer_.setInterval(100);
-    connect(&flushTimer_, &QTimer::timeout, this, &Tracer::flush);
+    // New lines reach the view in batches: once the program has been quiet for a moment, and
+    // during a burst of events a few times a second, so that the burst costs the program a few
+    // updates of the view, not one per event.
+    flushTimer_.setInterval(quietInterval);
+    connect(&flushTimer_, &QTimer::timeout, this, [this] {
+        if (arrivedSinceTick_ && waitingFor_.elapsed() < longestWait) {
+            arrivedSinceTick_ = false;
+            return;
+        }
+        flush();
+    });
     forms::observe(this);
 }
 
@@ -66,8 +77,18 @@ TraceEntry* Tracer::add(std::unique_ptr<TraceEntry> e) {
     if (!open_.empty()) return model_.add(*open_.back().entry, std::move(e));
     TraceEntry* top = e.get();
     waiting_.push_back(std::move(e));
-    if (!flushTimer_.isActive()) flushTimer_.start();
+    showLater();
     return top;
+}
+
+void Tracer::showLater() {
+    if (flushTimer_.isActive()) {
+        arrivedSinceTick_ = true;
+        return;
+    }
+    arrivedSinceTick_ = false;
+    waitingFor_.start();
+    flushTimer_.start();
 }
 
 void Tracer::flush() {
@@ -109,7 +130,7 @@ void Tracer::eventEnded() {
     if (!open_.empty()) return;
     if (openTop_) {
         waiting_.push_back(std::move(openTop_));
-        if (!flushTimer_.isActive()) flushTimer_.start();
+        showLater();
     }
     emit changed();
 }
