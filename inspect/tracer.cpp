@@ -9,7 +9,7 @@ namespace {
 // The view is updated once nothing new has come for this long (ms)...
 constexpr int quietInterval = 50;
 // ...and while events keep coming, when the oldest line not shown has waited this long (ms).
-constexpr qint64 longestWait = 250;
+constexpr qint64 longestWait = 500;
 
 void appendLines(const TraceEntry& entry, int depth, QString& out) {
     out += QString(depth * 2, QLatin1Char(' ')) + lineOf(entry) + QLatin1Char('\n');
