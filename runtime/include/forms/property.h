@@ -13,10 +13,9 @@
 
 namespace forms {
 
-// `Lent`, where the owner keeps the value itself, lends it to the observer without a copy (or
-// gives nullptr when it does not keep it at the time).
-template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T),
-          const T* (Owner::*Lent)() const = nullptr>
+// `Lent`, a `const T* (Owner::*)() const` where the owner keeps the value itself, lends it to the
+// observer without a copy (or gives nullptr when it does not keep it at the time).
+template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T), auto Lent = nullptr>
 class Property;
 
 // A property seen without its type, as a tool lists and edits it: by name, its value written
@@ -53,16 +52,14 @@ class PropertyOwner {
     ~PropertyOwner() = default;
 
   private:
-    template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T),
-              const T* (Owner::*Lent)() const>
+    template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T), auto Lent>
     friend class Property;
     std::vector<PropertyBase*> properties_;
 };
 
 // A read-write property of an owner, backed by the owner's getter and setter. Reads and writes
 // are told to the observer, if there is one.
-template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T),
-          const T* (Owner::*Lent)() const>
+template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T), auto Lent>
 class Property final : public PropertyBase {
   public:
     Property(Owner* owner, const char* name) : PropertyBase(name), owner_(owner) {
@@ -121,7 +118,7 @@ class Property final : public PropertyBase {
     // it, so that a long text is not copied to be told, read otherwise.
     template <class F>
     void tellCurrent(F tell) const {
-        if constexpr (Lent != nullptr) {
+        if constexpr (!std::is_null_pointer_v<decltype(Lent)>) {
             if (const T* lent = (owner_->*Lent)()) return tell(told(*lent));
         }
         tell(told((owner_->*Get)()));
@@ -141,8 +138,7 @@ class Property final : public PropertyBase {
 
 template <class T>
 inline constexpr bool isTextProperty = false;
-template <class Owner, String (Owner::*Get)() const, void (Owner::*Set)(String),
-          const String* (Owner::*Lent)() const>
+template <class Owner, String (Owner::*Get)() const, void (Owner::*Set)(String), auto Lent>
 inline constexpr bool isTextProperty<Property<Owner, String, Get, Set, Lent>> = true;
 
 // Joining texts where either side is a text property: `u"Ciao " + Text2.Text + Text1.Text`,
