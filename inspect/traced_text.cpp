@@ -9,8 +9,9 @@ namespace {
 // Whether `a` and `b` are the same text, compared as bytes: the standard comparison of char16_t
 // goes character by character, several times slower on a long greeting.
 bool same(std::u16string_view a, std::u16string_view b) {
+    // An empty text may have no characters to point at, which memcmp must not be given.
     return a.size() == b.size() &&
-           std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
 }
 
 }  // namespace

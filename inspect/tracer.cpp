@@ -29,7 +29,7 @@ std::unique_ptr<TraceEntry> entry(TraceEntry::Kind kind, const char* control = "
 Tracer::Tracer(QTreeView* view) : view_(view) {
     view_->setModel(&model_);
     // New lines reach the view in batches: once the program has been quiet for a moment, and
-    // during a burst of events a few times a second, so that the burst costs the program a few
+    // during a burst of events twice a second, so that the burst costs the program a few
     // updates of the view, not one per event.
     flushTimer_.setInterval(quietInterval);
     connect(&flushTimer_, &QTimer::timeout, this, [this] {
