@@ -13,14 +13,14 @@ constexpr qsizetype shownLength = 300;
 // out in full at every paint.
 constexpr std::size_t shownValueLength = 400;
 
-QString q(const forms::String& s, bool whole = true) {
+QString q(std::u16string_view s, bool whole = true) {
     const std::size_t length = whole ? s.size() : std::min(s.size(), shownValueLength);
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(length));
 }
 QString q(const char* s) { return QString::fromLatin1(s); }
 
 // A property's value: a text in double quotes, cut as its quoted form would be.
-QString valueOf(const TraceEntry& e, const forms::String& s, bool whole) {
+QString valueOf(const TraceEntry& e, std::u16string_view s, bool whole) {
     if (!e.isText) return q(s, whole);
     const bool cut = !whole && s.size() + 2 > shownValueLength;
     const std::size_t length = cut ? shownValueLength - 1 : s.size();
@@ -68,9 +68,9 @@ QString dispatchLine(const TraceEntry& d) {
             return line + QStringLiteral(" = ") + joined(d.arguments);
         case forms::DispatchOperation::Call:
             return line + QLatin1Char('(') + joined(d.arguments) + QStringLiteral(") → ") +
-                   q(*d.value);
+                   q(d.value.view());
         default:
-            return line + QStringLiteral(" → ") + q(*d.value);
+            return line + QStringLiteral(" → ") + q(d.value.view());
     }
 }
 
@@ -93,11 +93,11 @@ QString lineOf(const TraceEntry& e, bool whole) {
             return eventLine(e.event);
         case TraceEntry::Kind::Read:
             return TraceModel::tr("read %1.%2 → %3")
-                .arg(q(e.control), q(e.member), valueOf(e, *e.value, whole));
+                .arg(q(e.control), q(e.member), valueOf(e, e.value.view(), whole));
         case TraceEntry::Kind::Write:
             return TraceModel::tr("write %1.%2: %3 → %4")
-                .arg(q(e.control), q(e.member), valueOf(e, *e.before, whole),
-                     valueOf(e, *e.value, whole));
+                .arg(q(e.control), q(e.member), valueOf(e, e.before.view(), whole),
+                     valueOf(e, e.value.view(), whole));
         case TraceEntry::Kind::Dispatch:
             return dispatchLine(e);
         case TraceEntry::Kind::Call:
@@ -108,7 +108,7 @@ QString lineOf(const TraceEntry& e, bool whole) {
         case TraceEntry::Kind::Error:
             // The message's own line breaks would break the trace's lines.
             return TraceModel::tr("error: %1")
-                .arg(q(*e.value)
+                .arg(q(e.value.view())
                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                          .join(QLatin1Char(' ')));
     }

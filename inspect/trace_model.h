@@ -2,15 +2,14 @@
 // as a line of text only when the line is shown, copied or saved.
 #pragma once
 
+#include "traced_text.h"
+
 #include <forms/observer.h>
 
 #include <QAbstractItemModel>
 #include <QString>
 #include <memory>
 #include <vector>
-
-// A value the trace keeps: one copy of a long text, shared by the entries that saw it.
-using TracedText = std::shared_ptr<const forms::String>;
 
 struct TraceEntry {
     enum class Kind { Event, Read, Write, Dispatch, Call, Lifecycle, Error };

@@ -6,6 +6,11 @@
 
 namespace {
 
+// The view is updated once nothing new has come for this long (ms)...
+constexpr int quietInterval = 50;
+// ...and while events keep coming, when the oldest line not shown has waited this long (ms).
+constexpr qint64 longestWait = 500;
+
 void appendLines(const TraceEntry& entry, int depth, QString& out) {
     out += QString(depth * 2, QLatin1Char(' ')) + lineOf(entry) + QLatin1Char('\n');
     for (const auto& child : entry.children) appendLines(*child, depth + 1, out);
@@ -23,11 +28,17 @@ std::unique_ptr<TraceEntry> entry(TraceEntry::Kind kind, const char* control = "
 
 Tracer::Tracer(QTreeView* view) : view_(view) {
     view_->setModel(&model_);
-    // New lines reach the view in batches, a few times a second at most, so that a burst of
-    // events costs the program one update of the view, not one per event.
-    flushTimer_.setSingleShot(true);
-    flushTimer_.setInterval(100);
-    connect(&flushTimer_, &QTimer::timeout, this, &Tracer::flush);
+    // New lines reach the view in batches: once the program has been quiet for a moment, and
+    // during a burst of events twice a second, so that the burst costs the program a few
+    // updates of the view, not one per event.
+    flushTimer_.setInterval(quietInterval);
+    connect(&flushTimer_, &QTimer::timeout, this, [this] {
+        if (arrivedSinceTick_ && waitingFor_.elapsed() < longestWait) {
+            arrivedSinceTick_ = false;
+            return;
+        }
+        flush();
+    });
     forms::observe(this);
 }
 
@@ -57,7 +68,7 @@ bool Tracer::hidden() const { return paused_ || (!open_.empty() && !open_.back()
 
 TracedText Tracer::kept(const char* control, const char* member, const forms::String& value) {
     TracedText& last = lastValues_[{control, member}];
-    if (!last || *last != value) last = std::make_shared<const forms::String>(value);
+    last = last.keep(value);
     return last;
 }
 
@@ -66,8 +77,18 @@ TraceEntry* Tracer::add(std::unique_ptr<TraceEntry> e) {
     if (!open_.empty()) return model_.add(*open_.back().entry, std::move(e));
     TraceEntry* top = e.get();
     waiting_.push_back(std::move(e));
-    if (!flushTimer_.isActive()) flushTimer_.start();
+    showLater();
     return top;
+}
+
+void Tracer::showLater() {
+    if (flushTimer_.isActive()) {
+        arrivedSinceTick_ = true;
+        return;
+    }
+    arrivedSinceTick_ = false;
+    waitingFor_.start();
+    flushTimer_.start();
 }
 
 void Tracer::flush() {
@@ -109,7 +130,7 @@ void Tracer::eventEnded() {
     if (!open_.empty()) return;
     if (openTop_) {
         waiting_.push_back(std::move(openTop_));
-        if (!flushTimer_.isActive()) flushTimer_.start();
+        showLater();
     }
     emit changed();
 }
@@ -140,7 +161,7 @@ void Tracer::writeEnded(const forms::String& after) {
     if (open_.empty() || open_.back().kind != TraceEntry::Kind::Write) return;
     TraceEntry* write = open_.back().entry;
     open_.pop_back();
-    if (write && *write->value != after) write->value = kept(write->control, write->member, after);
+    if (write && !write->value.is(after)) write->value = kept(write->control, write->member, after);
     if (open_.empty()) emit changed();
 }
 
@@ -153,7 +174,7 @@ void Tracer::dispatched(const char* control, forms::String member, std::int32_t 
     e->id = id;
     e->operation = operation;
     e->arguments.assign(arguments.begin(), arguments.end());
-    e->value = std::make_shared<const forms::String>(std::move(result));
+    e->value = TracedText(result);
     add(std::move(e));
 }
 
@@ -178,7 +199,7 @@ void Tracer::lifecycle(forms::LifecycleStep step, const char* form) {
 void Tracer::errorRaised(forms::String message) {
     if (hidden()) return;
     auto e = entry(TraceEntry::Kind::Error);
-    e->value = std::make_shared<const forms::String>(std::move(message));
+    e->value = TracedText(message);
     add(std::move(e));
     // The error message is modal: what led to it is shown behind it at once.
     if (openTop_) waiting_.push_back(std::move(openTop_));

@@ -6,6 +6,7 @@
 
 #include <forms/observer.h>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -60,8 +61,11 @@ class Tracer : public QObject, public forms::Observer {
     // Records `entry` under the innermost open step, or at the top; nullptr when not recorded.
     TraceEntry* add(std::unique_ptr<TraceEntry> entry);
     bool hidden() const;
-    // `value` of the member, kept once: the copy kept for the member's last value when it is the
-    // same (a handler reads the text it then writes, and the next press reads it again).
+    // Shows the lines waiting at the next batch.
+    void showLater();
+    // `value` of the member, kept after the member's last value: shared with it when it is the
+    // same (a handler reads the text it then writes, and the next press reads it again), in its
+    // buffer when it grew at its front.
     TracedText kept(const char* control, const char* member, const forms::String& value);
     QTreeView* view_;
     TraceModel model_;
@@ -70,6 +74,8 @@ class Tracer : public QObject, public forms::Observer {
     std::unique_ptr<TraceEntry> openTop_;               // the event of the top level under way
     std::vector<std::unique_ptr<TraceEntry>> waiting_;  // shown with the next batch
     const TraceEntry* expanded_ = nullptr;              // the newest event, shown open
-    QTimer flushTimer_;
+    QTimer flushTimer_;                                 // ticks while lines wait to be shown
+    QElapsedTimer waitingFor_;                          // since the oldest waiting line came
+    bool arrivedSinceTick_ = false;                     // a line came since the last tick
     bool paused_ = false;
 };

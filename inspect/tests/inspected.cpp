@@ -96,6 +96,10 @@ bool Inspected::step(const QString& line) {
         QTest::keyClicks(target, rest.section(QLatin1Char(' '), 1));
         return true;
     }
+    if (verb == QLatin1String("keys")) {
+        QTest::keySequence(target, QKeySequence(rest.section(QLatin1Char(' '), 1)));
+        return true;
+    }
     if (verb == QLatin1String("click")) {
         QTest::mouseClick(target, Qt::LeftButton, {},
                           QPoint(target->width() / 2, target->height() / 2));

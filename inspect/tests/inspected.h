@@ -29,6 +29,8 @@ class Inspected {
 
     // Runs a script of real input, one step a line:
     //   type CONTROL TEXT     types TEXT into the control
+    //   keys CONTROL KEYS     presses KEYS on the control, as QKeySequence writes them
+    //                         ("Ctrl+End, ?")
     //   click CONTROL         clicks the control with the mouse
     //   alt LETTER            presses Alt and the letter on the window
     //   menu ENTRY/ENTRY      chooses through the window's menu bar

@@ -3,9 +3,13 @@
 // change.
 #include "inspected.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
+
+const QString greeting =
+    QStringLiteral("menu Visualizza Form/Form1; window Form2; type Text2 Mario");
 
 // Starts `program`, runs `setup`, clears the trace, runs `action`; the trace of the action.
 QStringList traceOf(const char* program, const char* window, const QString& setup,
@@ -40,6 +44,42 @@ class TraceTest : public QObject {
     void greetbanner_data();
     void greetbanner() { check("greetbanner", "Form1"); }
 
+    // The name's and the greeting's texts over presses, typing (in the greeting box at the caret,
+    // which a write puts at the start, and at the end) and clearing, each exactly as it was at its
+    // step: a value kept for an earlier step is never changed by a later one, a text that grew at
+    // its end is not taken for one that grew at its front, and a write after typing has the
+    // typed text before it.
+    void everyStepKeepsItsOwnTextAsTheGreetingGrows() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greeting));
+        inspected.clearTrace();
+        QVERIFY(
+            inspected.run("click cmdVisualizza; click cmdVisualizza; type Text1 !; "
+                          "keys Text1 Ctrl+End, ?; click cmdCancella; type Text2 Luigi; "
+                          "click cmdVisualizza; click cmdVisualizza"));
+        const QStringList textLines =
+            inspected.trace().filter(QRegularExpression(QStringLiteral(R"(Text[12]\.Text)")));
+        QCOMPARE(
+            textLines.join(QLatin1Char('\n')),
+            QStringList(
+                {
+                    R"(  read Text2.Text → "Mario")",
+                    R"(  read Text1.Text → "")",
+                    R"(  write Text1.Text: "" → "Ciao Mario")",
+                    R"(  read Text2.Text → "Mario")",
+                    R"(  read Text1.Text → "Ciao Mario")",
+                    R"(  write Text1.Text: "Ciao Mario" → "Ciao MarioCiao Mario")",
+                    R"(  write Text1.Text: "!Ciao MarioCiao Mario?" → "")",
+                    R"(  read Text2.Text → "MarioLuigi")",
+                    R"(  read Text1.Text → "")",
+                    R"(  write Text1.Text: "" → "Ciao MarioLuigi")",
+                    R"(  read Text2.Text → "MarioLuigi")",
+                    R"(  read Text1.Text → "Ciao MarioLuigi")",
+                    R"(  write Text1.Text: "Ciao MarioLuigi" → "Ciao MarioLuigiCiao MarioLuigi")",
+                })
+                .join(QLatin1Char('\n')));
+    }
+
   private:
     void check(const char* program, const char* window) {
         QFETCH(QString, setup);
@@ -49,9 +89,6 @@ class TraceTest : public QObject {
                  trace.join(QLatin1Char('\n')));
     }
 };
-
-const QString greeting =
-    QStringLiteral("menu Visualizza Form/Form1; window Form2; type Text2 Mario");
 
 void TraceTest::greetwin_data() {
     columns();

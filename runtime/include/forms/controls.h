@@ -78,6 +78,8 @@ class TextBox : public Control {
   private:
     String text() const;
     void setText(String value);
+    // The text a multi-line box keeps, lent; nullptr for a one-line box.
+    const String* lentText() const;
 
   public:
     // The box's font, as an object whose style flags are the same as FontBold and the rest.
@@ -92,7 +94,8 @@ class TextBox : public Control {
         FontUnderlineMember Underline;
     };
 
-    Property<TextBox, String, &TextBox::text, &TextBox::setText> Text{this, "Text"};
+    Property<TextBox, String, &TextBox::text, &TextBox::setText, &TextBox::lentText> Text{this,
+                                                                                          "Text"};
     BackColorMember BackColor{this, "BackColor"};
     ForeColorMember ForeColor{this, "ForeColor"};
     EnabledMember Enabled{this, "Enabled"};

@@ -50,7 +50,7 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-const String& MultiLineEdit::cachedText() const {
+const String& MultiLineEdit::text() const {
     if (!cacheValid_) {
         // The raw text keeps what the user typed, no-break spaces included; only the line
         // breaks Qt stores as separators are read back as line feeds.
@@ -63,11 +63,9 @@ const String& MultiLineEdit::cachedText() const {
     return cache_;
 }
 
-String MultiLineEdit::text() const { return cachedText(); }
-
 void MultiLineEdit::setText(String value) {
     // Compared in place and then moved in: a long greeting is never copied here.
-    const String& current = cachedText();
+    const String& current = text();
     writing_ = true;
     const bool addsPrefix =
         !current.empty() && value.size() > current.size() &&

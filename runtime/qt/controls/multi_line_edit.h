@@ -16,7 +16,7 @@ class MultiLineEdit : public QPlainTextEdit {
   public:
     explicit MultiLineEdit(QWidget* parent);
 
-    String text() const;
+    const String& text() const;
     void setText(String text);
 
     // The box's fonts skip text shaping where the script needs none once the program has
@@ -32,8 +32,6 @@ class MultiLineEdit : public QPlainTextEdit {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    const String& cachedText() const;
-
     WrapLayout* layout_;  // owned by the box's document
 
     mutable String cache_;
