@@ -4,6 +4,8 @@
 //                light grey while disabled
 //   caption   -> QCommonStyle's label, centred inside the border and the padding; grey while
 //                disabled
+//   repaints  -> face and border drawn once per size, colours and scale and kept (QPixmapCache)
+//                where they land on whole device pixels; drawn in place elsewhere
 //   Not a style sheet: Qt's style-sheet painter costs twice as much at every repaint and parses
 //   its rules each time a window opens.
 #include "controls/graphical_button_style.h"
