@@ -32,8 +32,9 @@ class MultiLineEdit : public QPlainTextEdit {
     // The box's fonts skip text shaping where the script needs none once the program has
     // written a text: long greetings then lay out several times faster, at the price of Latin
     // kerning. Before that the box shares its font with the other controls, which keeps the
-    // start-up free of a font of its own. The text box stops the shaping at its first text and
-    // sets the font with its other font writes (text_box.cpp).
+    // start-up free of a font of its own until the window has painted (readyUnshapedFont). The
+    // text box stops the shaping at its first text and sets the font with its other font writes
+    // (text_box.cpp).
     static QFont withShaping(QFont font, bool shaped);
     bool shapesText() const { return shapesText_; }
     void stopShaping() { shapesText_ = false; }
