@@ -3,7 +3,10 @@
 // tells the states apart. Run at scale 1 and 2.
 #include "sampler_fixture.h"
 
+#include <forms/introspection.h>
+
 #include <QPushButton>
+#include <cstring>
 
 class ButtonFaceTest : public SamplerFixture {
     Q_OBJECT
@@ -20,6 +23,19 @@ class ButtonFaceTest : public SamplerFixture {
         const QRect inside =
             forms::testing::picture(button).rect().adjusted(inset, inset, -inset, -inset);
         return forms::testing::inkOf(button, inside).colour;
+    }
+
+    // Writes `value` to the property `property` of the test window's control `control`, as the
+    // inspector does.
+    static bool write(const char* control, const char* property, const forms::String& value) {
+        const forms::Form& form = *forms::introspection::openForms().front();
+        for (forms::Control* c : forms::introspection::controlsOf(form)) {
+            if (std::strcmp(c->name(), control) != 0) continue;
+            for (forms::PropertyBase* p : c->properties())
+                if (std::strcmp(p->name(), property) == 0)
+                    return forms::introspection::write(form, c, *p, value);
+        }
+        return false;
     }
 
   private slots:
@@ -69,6 +85,18 @@ class ButtonFaceTest : public SamplerFixture {
         QCOMPARE(pixel(button, {0, button->height() / 2}), border);
         if (caption.isValid()) QCOMPARE(captionColour(button), caption);
         if (state == "pressed") QTest::mouseRelease(button, Qt::LeftButton);
+    }
+
+    // A face once drawn is kept for the next repaint: a back colour written shows at once, and
+    // the colour written back shows the very pixels it showed before.
+    void aWrittenBackColourShowsAtOnce() {
+        auto* button = get<QPushButton>("cmdAzione");
+        QTest::mouseMove(window, QPoint(1, 1));
+        const QImage before = forms::testing::picture(button);
+        QVERIFY(write("cmdAzione", "BackColor", u"0x0000FF00"));
+        QCOMPARE(pixel(button, {button->width() / 2, 3}), QColor(0, 0xFF, 0));
+        QVERIFY(write("cmdAzione", "BackColor", u"0x00C0FFFF"));
+        QCOMPARE(forms::testing::picture(button), before);
     }
 };
 

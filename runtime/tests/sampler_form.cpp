@@ -54,6 +54,8 @@ Sampler::Sampler()
         Text2.Font.Bold = forms::False;
         Text2.FontSize = 20;
         log(Text2.Font.Bold == forms::False && Text2.FontSize == 20.0f ? u"normale 20" : u"perso");
+        Text2.Text = Text2.Text + u"!";
+        log(Text2.Text);
     };
     cmdSpento.Click = [this] { log(u"cmdSpento"); };
     cmdFine.Click = [this] {

@@ -103,9 +103,10 @@ class ValuesTest : public SamplerFixture {
         QTest::newRow("multi-line") << "cmdStile"
                                     << "Text2"
                                     << "normale;20;normale 20;" << true;
-        QTest::newRow("multi-line, first text then bold and size") << "cmdBenvenuto"
-                                                                   << "Text2"
-                                                                   << "normale 20;" << false;
+        QTest::newRow("multi-line, first text then bold and size")
+            << "cmdBenvenuto"
+            << "Text2"
+            << "normale 20;Benvenuto!;" << false;
     }
     void aHandlersFontWritesReachEachBoxAsOneChange() {
         QFETCH(QString, button);
@@ -120,6 +121,33 @@ class ValuesTest : public SamplerFixture {
         QVERIFY(!widget->font().bold());
         QCOMPARE(widget->font().pointSizeF(), 20.0);
         QCOMPARE(!(widget->font().styleStrategy() & QFont::PreferNoShaping), shaped);
+    }
+
+    // A multi-line box's first text waits for the font it is shown in: the handler reads back
+    // what it wrote, also after its font writes, and the document takes the text once the font
+    // has changed, so that it is laid out once, in that font.
+    void aFirstTextIsLaidOutInTheFontItIsShownIn_data() {
+        QTest::addColumn<QString>("typedBefore");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty box") << ""
+                                   << "Benvenuto!";
+        QTest::newRow("typed text replaced") << "mondo"
+                                             << "Benvenuto!";
+    }
+    void aFirstTextIsLaidOutInTheFontItIsShownIn() {
+        QFETCH(QString, typedBefore);
+        QFETCH(QString, shown);
+        auto* box = get<QPlainTextEdit>("Text2");
+        forms::testing::typeText(box, typedBefore);
+        QList<QFont> fontsOfTheTexts;
+        connect(box->document(), &QTextDocument::contentsChanged, box,
+                [&] { fontsOfTheTexts << box->document()->defaultFont(); });
+        QTest::mouseClick(get<QPushButton>("cmdBenvenuto"), Qt::LeftButton);
+        QCOMPARE(log(), "normale 20;" + shown + ";");
+        QCOMPARE(box->document()->toRawText(), shown);
+        QVERIFY(!fontsOfTheTexts.isEmpty());
+        for (const QFont& font : fontsOfTheTexts) QCOMPARE(font, box->font());
+        QCOMPARE(box->font().pointSizeF(), 20.0);
     }
 
     void multiLineTextKeepsWhatTheUserTypedAndWhatWasWritten_data() {

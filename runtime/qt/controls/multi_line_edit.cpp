@@ -9,6 +9,7 @@
 
 #include <forms/error.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -43,14 +44,16 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     // standard error message, at once inside a write and from the event loop otherwise.
     connect(layout_, &WrapLayout::outOfMemory, this, [this] {
         setUpdatesEnabled(false);
-        if (!writing_)
-            QTimer::singleShot(0, this, [] {
-                ProgramState::current().guard([] { throw Error(errors::OutOfMemory); });
-            });
+        if (!writing_) reportOutOfMemoryLater();
     });
 }
 
-const String& MultiLineEdit::text() const {
+void MultiLineEdit::reportOutOfMemoryLater() {
+    QTimer::singleShot(
+        0, this, [] { ProgramState::current().guard([] { throw Error(errors::OutOfMemory); }); });
+}
+
+const String& MultiLineEdit::cachedText() const {
     if (!cacheValid_) {
         // The raw text keeps what the user typed, no-break spaces included; only the line
         // breaks Qt stores as separators are read back as line feeds.
@@ -63,9 +66,33 @@ const String& MultiLineEdit::text() const {
     return cache_;
 }
 
+const String& MultiLineEdit::text() const { return held_ ? *held_ : cachedText(); }
+
 void MultiLineEdit::setText(String value) {
+    if (held_) {
+        held_ = std::move(value);
+        return;
+    }
+    if (!write(std::move(value))) throw Error(errors::OutOfMemory);
+}
+
+void MultiLineEdit::holdText(String value) {
+    held_ = std::move(value);
+    viewport()->update();
+}
+
+// Released outside the handler's write, a text whose layout runs out of memory is reported
+// from the event loop.
+void MultiLineEdit::releaseText() {
+    if (!held_) return;
+    String value = std::move(*held_);
+    held_.reset();
+    if (!write(std::move(value))) reportOutOfMemoryLater();
+}
+
+bool MultiLineEdit::write(String value) {
     // Compared in place and then moved in: a long greeting is never copied here.
-    const String& current = text();
+    const String& current = cachedText();
     writing_ = true;
     const bool addsPrefix =
         !current.empty() && value.size() > current.size() &&
@@ -87,7 +114,7 @@ void MultiLineEdit::setText(String value) {
     writing_ = false;
     cache_ = std::move(value);
     cacheValid_ = true;
-    if (!layout_->takeLaidOut()) throw Error(errors::OutOfMemory);
+    return layout_->takeLaidOut();
 }
 
 void MultiLineEdit::paintEvent(QPaintEvent* event) {
@@ -106,6 +133,15 @@ void MultiLineEdit::paintEvent(QPaintEvent* event) {
         layout->setCacheEnabled(false);
         layout->draw(&painter, QPointF(0, 2), {}, QRectF(0, 0, 1, 1));
     }
+    readyUnshapedFont();
+}
+
+void MultiLineEdit::readyUnshapedFont() {
+    if (!shapesText_ || font() == readied_) return;
+    readied_ = font();
+    QTimer::singleShot(0, this, [this] {
+        if (shapesText_) QFontMetricsF(withShaping(font(), false)).height();
+    });
 }
 
 QFont MultiLineEdit::withShaping(QFont font, bool shaped) {

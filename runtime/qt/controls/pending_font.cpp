@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPointer>
+#include <utility>
 
 namespace forms::detail {
 
@@ -26,6 +27,12 @@ bool PendingFont::applyTo(const ControlPeer& peer) {
     return pending && pending->apply();
 }
 
+void PendingFont::showLater(const ControlPeer& peer, std::function<void()> then) {
+    PendingFont* pending = of(peer);
+    pending->then_.push_back(std::move(then));
+    pending->schedule();
+}
+
 void PendingFont::schedule() {
     if (pending_) return;
     pending_ = true;
@@ -40,6 +47,7 @@ bool PendingFont::apply() {
     pending_ = false;
     watch(false);
     peer_.widget->setFont(peer_.shownFont ? peer_.shownFont(peer_) : toQFont(peer_.font));
+    for (const auto& step : std::exchange(then_, {})) step();
     return true;
 }
 

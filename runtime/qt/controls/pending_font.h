@@ -5,6 +5,8 @@
 #include "form/peer.h"
 
 #include <QObject>
+#include <functional>
+#include <vector>
 
 namespace forms::detail {
 
@@ -22,8 +24,9 @@ class PendingFont : public QObject {
         of(peer)->schedule();
     }
     // Shows the control's font anew with the handler's other writes: for a change of how the
-    // control shows its font (a text box's shaping), not of the font itself.
-    static void showLater(const ControlPeer& peer) { of(peer)->schedule(); }
+    // control shows its font (a text box's shaping), not of the font itself. `then` runs right
+    // after the font is shown: what must not be laid out before it (a text box's first text).
+    static void showLater(const ControlPeer& peer, std::function<void()> then);
     // Shows the font writes not yet shown, if any; returns whether there were some.
     static bool applyTo(const ControlPeer& peer);
 
@@ -40,6 +43,7 @@ class PendingFont : public QObject {
 
     const ControlPeer& peer_;
     bool pending_ = false;
+    std::vector<std::function<void()>> then_;
 };
 
 }  // namespace forms::detail

@@ -6,8 +6,8 @@
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> shared
 //               (control_widget.h), shown with the shaping the box lays its text out with; the
 //               multi-line box's switch to unshaped text at its first text (multi_line_edit.h)
-//               is shown with them: a first greeting and the font writes after it change the
-//               font once
+//               is shown with them, and that text held back until then: a first greeting and
+//               the font writes after it change the font once and lay the text out once
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; laid out
 //                  in time linear in the text and only as far as the box shows (wrap_layout.h);
 //                  the frame on whole device pixels at fractional scales
@@ -27,10 +27,10 @@ namespace forms {
 
 namespace {
 
-// The longest first text of a multi-line box laid out with shaping before its font turns to
-// unshaped text: beyond about 1,500 characters, shaped or not, that layout costs more than the
-// second font change it saves.
-constexpr std::size_t longestShapedFirstText = 1024;
+// The longest first text of a multi-line box held back until the handler ends (setText): the
+// layout of a longer one may run out of memory, which must fail the write itself, as it does
+// for any later write.
+constexpr std::size_t longestHeldFirstText = 1024;
 
 detail::MultiLineEdit* multiLine(const detail::ControlPeer& p) {
     return qobject_cast<detail::MultiLineEdit*>(p.widget.data());
@@ -84,18 +84,19 @@ const String* TextBox::lentText() const {
 
 void TextBox::setText(String value) {
     auto* edit = multiLine(peer());
+    if (edit && edit->holdsText()) return edit->setText(std::move(value));
     const bool unshapes = stopsShapingAt(edit, value);
-    // Font writes not yet shown are shown first, the switch to unshaped text with them, so the
-    // new text is laid out once, in the font it is shown in. Without them a short first text is
-    // laid out in the font the box has, and the switch waits for the handler's later font
-    // writes; a long one, whose shaped layout would cost more than a second font change, is
-    // laid out unshaped at once.
-    if (!detail::PendingFont::applyTo(peer()) && unshapes) {
-        if (value.size() > longestShapedFirstText)
-            peer().widget->setFont(boxFont(peer()));
-        else
-            detail::PendingFont::showLater(peer());
+    if (unshapes && value.size() <= longestHeldFirstText) {
+        // The first text waits for the font change that its switch to unshaped text brings,
+        // made with the handler's font writes when it ends: the box changes its font once and
+        // lays the text out once, in the font it is shown in.
+        edit->holdText(std::move(value));
+        detail::PendingFont::showLater(peer(), [edit] { edit->releaseText(); });
+        return;
     }
+    // Font writes not yet shown are shown first, so the new text is laid out once, in the font
+    // it is shown in; a long first text is laid out unshaped at once.
+    if (!detail::PendingFont::applyTo(peer()) && unshapes) peer().widget->setFont(boxFont(peer()));
     if (edit)
         edit->setText(std::move(value));
     else
