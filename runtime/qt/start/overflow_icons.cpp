@@ -1,7 +1,8 @@
 // The application's style, with the overflow buttons' icons read only when first needed.
 //   SP_ToolBarHorizontalExtensionButton, SP_ToolBarVerticalExtensionButton asked for without a
 //       style option -> an icon that asks the style beneath for the real one at its first paint,
-//       pixmap or size, and from then on draws exactly that
+//       pixmap or size, or once the widget it is for has painted and the program is idle, and
+//       from then on draws exactly that
 //   everything else -> the style beneath, unchanged (QProxyStyle)
 // A menu bar makes its overflow button when it is made, and the button's icon is read from the
 // style at once; reading its pictures makes Qt load every image plugin it has, to ask each
@@ -12,18 +13,41 @@
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace forms::detail {
 
 namespace {
 
-class DeferredIconEngine : public QIconEngine {
+// One overflow icon, read from the style beneath at its first use.
+class DeferredIcon {
   public:
-    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
+    DeferredIcon(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
         : style_(style), which_(which), widget_(const_cast<QWidget*>(widget)) {}
 
-    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+    const QIcon& icon() {
+        if (!read_) {
+            read_ = true;
+            if (style_) icon_ = style_->standardIcon(which_, nullptr, widget_);
+        }
+        return icon_;
+    }
+
+  private:
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QPointer<QWidget> widget_;  // the widget the icon is for, while it lives
+    bool read_ = false;
+    QIcon icon_;
+};
+
+class DeferredIconEngine : public QIconEngine {
+  public:
+    explicit DeferredIconEngine(std::shared_ptr<DeferredIcon> icon) : icon_(std::move(icon)) {}
+
+    QIconEngine* clone() const override { return new DeferredIconEngine(icon_); }
     QString key() const override { return QStringLiteral("DeferredIconEngine"); }
     // The style's overflow icons are pictures of its own, never null: answered without reading.
     bool isNull() override { return false; }
@@ -48,19 +72,34 @@ class DeferredIconEngine : public QIconEngine {
     }
 
   private:
-    const QIcon& icon() {
-        if (!read_) {
-            read_ = true;
-            if (style_) icon_ = style_->standardIcon(which_, nullptr, widget_);
-        }
-        return icon_;
+    const QIcon& icon() { return icon_->icon(); }
+
+    std::shared_ptr<DeferredIcon> icon_;
+};
+
+// Reads the icon once the widget it is for has painted and the program is idle: its pictures,
+// and the image plugins they bring in, are then ready before anything else (a dialog's icons)
+// asks for a picture, without delaying the window's first paint.
+class ReadAfterFirstPaint : public QObject {
+  public:
+    ReadAfterFirstPaint(QWidget* widget, std::shared_ptr<DeferredIcon> icon)
+        : QObject(widget), icon_(std::move(icon)) {
+        widget->installEventFilter(this);
     }
 
-    QPointer<QStyle> style_;
-    QStyle::StandardPixmap which_;
-    QPointer<QWidget> widget_;  // the widget the icon is for, while it lives
-    bool read_ = false;
-    QIcon icon_;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                icon_->icon();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+  private:
+    std::shared_ptr<DeferredIcon> icon_;
 };
 
 class OverflowIconStyle : public QProxyStyle {
@@ -70,8 +109,11 @@ class OverflowIconStyle : public QProxyStyle {
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (!option && (which == SP_ToolBarHorizontalExtensionButton ||
-                        which == SP_ToolBarVerticalExtensionButton))
-            return QIcon(new DeferredIconEngine(baseStyle(), which, widget));
+                        which == SP_ToolBarVerticalExtensionButton)) {
+            auto icon = std::make_shared<DeferredIcon>(baseStyle(), which, widget);
+            if (widget) new ReadAfterFirstPaint(const_cast<QWidget*>(widget), icon);
+            return QIcon(new DeferredIconEngine(std::move(icon)));
+        }
         return QProxyStyle::standardIcon(which, option, widget);
     }
 };
