@@ -1,6 +1,7 @@
 // The Controls page, on the run time's introspection API.
 #include "controls_panel.h"
 
+#include "convert.h"
 #include "font_members.h"
 #include "objects/font_style_match.h"
 
@@ -34,28 +35,23 @@ constexpr int menuRole = Qt::UserRole + 2;
 constexpr int formNameRole = Qt::UserRole + 3;
 constexpr int controlNameRole = Qt::UserRole + 4;
 
-QString q(const forms::String& s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-forms::String s(const QString& text) {
-    return forms::String(reinterpret_cast<const char16_t*>(text.utf16()),
-                         static_cast<std::size_t>(text.size()));
-}
+using forms::detail::fromQString;
+using forms::detail::toQString;
 
 QString colourText(const forms::OptionalColor& c) {
-    return c ? q(forms::valueText(*c)) : ControlsPanel::tr("default");
+    return c ? toQString(forms::valueText(*c)) : ControlsPanel::tr("default");
 }
 
 // The colour 0x00BBGGRR as a small square.
 QIcon swatch(forms::Color c) {
     QPixmap square(14, 14);
-    square.fill(QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                       static_cast<int>((c >> 16) & 0xFF)));
+    square.fill(forms::detail::toQColor(c));
     return QIcon(square);
 }
 
 QString fontText(const forms::FontDesc& f) {
-    QStringList parts{q(f.face), ControlsPanel::tr("%1 pt").arg(q(forms::valueText(f.size)))};
+    QStringList parts{toQString(f.face),
+                      ControlsPanel::tr("%1 pt").arg(toQString(forms::valueText(f.size)))};
     if (f.bold) parts << ControlsPanel::tr("bold");
     if (f.italic) parts << ControlsPanel::tr("italic");
     if (f.underline) parts << ControlsPanel::tr("underline");
@@ -68,7 +64,7 @@ bool isColour(const forms::PropertyBase& p) {
     return QString::fromLatin1(p.name()).endsWith(QLatin1String("Color"));
 }
 
-QString truthText(bool b) { return q(forms::valueText(forms::truthOf(b))); }
+QString truthText(bool b) { return toQString(forms::valueText(forms::truthOf(b))); }
 
 QTableWidget* table(const QString& name, const QStringList& headers) {
     auto* t = new QTableWidget(0, 2);
@@ -99,7 +95,7 @@ struct DesignRow {
 };
 
 std::vector<DesignRow> designRows(const forms::introspection::DesignValues& d) {
-    std::vector<DesignRow> rows{{ControlsPanel::tr("Kind"), q(d.kind), {}}};
+    std::vector<DesignRow> rows{{ControlsPanel::tr("Kind"), toQString(d.kind), {}}};
     if (!d.placed) return rows;
     rows.push_back({ControlsPanel::tr("Left, top (twips)"),
                     QStringLiteral("%1, %2").arg(d.left).arg(d.top),
@@ -150,8 +146,8 @@ const forms::PropertyOwner& ControlsPanel::Selection::owner() const {
 }
 
 bool ControlsPanel::Selection::write(forms::PropertyBase& property, const QString& text) const {
-    return menu ? forms::introspection::write(*form, *menu, property, s(text))
-                : forms::introspection::write(*form, control, property, s(text));
+    return menu ? forms::introspection::write(*form, *menu, property, fromQString(text))
+                : forms::introspection::write(*form, control, property, fromQString(text));
 }
 
 void ControlsPanel::Selection::backToDesign() const {
@@ -272,8 +268,8 @@ void ControlsPanel::reloadForms() {
         QTreeWidgetItem* formItem = treeItem(nullptr, *f, nullptr, tr("Form"));
         tree_->addTopLevelItem(formItem);
         for (forms::Control* c : forms::introspection::controlsOf(*f)) {
-            QTreeWidgetItem* item =
-                treeItem(formItem, *f, c->name(), q(forms::introspection::designOf(*c).kind));
+            QTreeWidgetItem* item = treeItem(formItem, *f, c->name(),
+                                             toQString(forms::introspection::designOf(*c).kind));
             item->setData(0, controlRole, reinterpret_cast<quintptr>(c));
         }
         // Menu entries nest as on the menu bar: each under the entry whose list holds it.
@@ -323,7 +319,7 @@ void ControlsPanel::showDesign(const Selection& sel) {
     if (sel.menu) {
         const forms::introspection::MenuDesignValues& d = forms::introspection::designOf(*sel.menu);
         rows = {{tr("Kind"), tr("Menu"), {}},
-                {tr("Caption"), q(d.caption), {}},
+                {tr("Caption"), toQString(d.caption), {}},
                 {tr("Enabled"), truthText(d.enabled), {}},
                 {tr("Visible"), truthText(d.visible), {}}};
     } else if (sel.control) {
@@ -351,7 +347,7 @@ void ControlsPanel::refreshValues() {
         values_->setRowCount(static_cast<int>(properties.size()));
         for (std::size_t i = 0; i < properties.size(); ++i) {
             const int row = static_cast<int>(i);
-            const QString value = q(properties[i]->text());
+            const QString value = toQString(properties[i]->text());
             if (values_->item(row, 1) && values_->item(row, 1)->text() == value &&
                 values_->item(row, 0)->text() == QString::fromLatin1(properties[i]->name()))
                 continue;
@@ -376,16 +372,13 @@ void ControlsPanel::pickColour() {
     forms::PropertyBase* p = currentProperty();
     if (!p || !isColour(*p)) return;
     const forms::Color now = forms::parseValue<forms::Color>(p->text()).value_or(0);
-    const QColor initial(static_cast<int>(now & 0xFF), static_cast<int>((now >> 8) & 0xFF),
-                         static_cast<int>((now >> 16) & 0xFF));
+    const QColor initial = forms::detail::toQColor(now);
     const QColor chosen =
         QColorDialog::getColor(initial, this, tr("Choose %1").arg(QString::fromLatin1(p->name())),
                                QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid()) return;
-    const auto c =
-        static_cast<forms::Color>(chosen.red() | chosen.green() << 8 | chosen.blue() << 16);
     const Selection sel = selection();
-    if (sel.form) sel.write(*p, q(forms::valueText(c)));
+    if (sel.form) sel.write(*p, toQString(forms::valueText(forms::detail::fromQColor(chosen))));
     refreshValues();
 }
 
@@ -395,7 +388,7 @@ void ControlsPanel::pickFont() {
     const forms::OptionalFont& design = forms::introspection::designOf(*sel.control).font;
     // On the family the text is drawn in, whose list offers all its styles ("Sans Serif" lists
     // no bold one), named as the dialog's lists name it so that it opens on that very face.
-    QFont now = fontOfMembers(*sel.control, design ? q(design->face) : QString());
+    QFont now = fontOfMembers(*sel.control, design ? toQString(design->face) : QString());
     now.setFamily(QFontInfo(now).family());
     now = forms::detail::withDatabaseStyle(now);
     bool ok = false;
@@ -406,7 +399,7 @@ void ControlsPanel::pickFont() {
     for (const auto& [property, text] : fontMemberChanges(*sel.control, chosen)) {
         // A write may end the program, and with it the control.
         if (selection().control != sel.control) break;
-        sel.write(*property, q(text));
+        sel.write(*property, toQString(text));
     }
     refreshValues();
 }

@@ -1,18 +1,12 @@
 // The font members as one QFont: size in points, and the three style flags.
 #include "font_members.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace {
 
-forms::PropertyBase* member(const forms::PropertyOwner& owner, const char* name) {
-    for (forms::PropertyBase* p : owner.properties())
-        if (std::strcmp(p->name(), name) == 0) return p;
-    return nullptr;
-}
-
 bool isOn(const forms::PropertyOwner& owner, const char* name) {
-    const forms::PropertyBase* p = member(owner, name);
+    const forms::PropertyBase* p = owner.property(name);
     return p && forms::isTrue(forms::parseValue<forms::Truth>(p->text()).value_or(forms::False));
 }
 
@@ -29,12 +23,12 @@ std::vector<std::pair<const char*, forms::String>> memberTexts(const QFont& font
 }  // namespace
 
 bool hasFontMembers(const forms::PropertyOwner& owner) {
-    return member(owner, "FontSize") != nullptr;
+    return owner.property("FontSize") != nullptr;
 }
 
 QFont fontOfMembers(const forms::PropertyOwner& owner, const QString& face) {
     QFont font(face);
-    if (const forms::PropertyBase* size = member(owner, "FontSize"))
+    if (const forms::PropertyBase* size = owner.property("FontSize"))
         font.setPointSizeF(forms::parseValue<float>(size->text()).value_or(font.pointSizeF()));
     font.setBold(isOn(owner, "FontBold"));
     font.setItalic(isOn(owner, "FontItalic"));
@@ -48,7 +42,7 @@ std::vector<std::pair<forms::PropertyBase*, forms::String>> fontMemberChanges(
     std::vector<std::pair<forms::PropertyBase*, forms::String>> changes;
     for (forms::PropertyBase* p : owner.properties()) {
         for (const auto& [name, text] : texts)
-            if (std::strcmp(p->name(), name) == 0 && p->text() != text)
+            if (p->name() == std::string_view(name) && p->text() != text)
                 changes.emplace_back(p, text);
     }
     return changes;

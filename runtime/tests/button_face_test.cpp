@@ -31,9 +31,8 @@ class ButtonFaceTest : public SamplerFixture {
         const forms::Form& form = *forms::introspection::openForms().front();
         for (forms::Control* c : forms::introspection::controlsOf(form)) {
             if (std::strcmp(c->name(), control) != 0) continue;
-            for (forms::PropertyBase* p : c->properties())
-                if (std::strcmp(p->name(), property) == 0)
-                    return forms::introspection::write(form, c, *p, value);
+            if (forms::PropertyBase* p = c->property(property))
+                return forms::introspection::write(form, c, *p, value);
         }
         return false;
     }

@@ -46,6 +46,12 @@ class PropertyBase {
 class PropertyOwner {
   public:
     const std::vector<PropertyBase*>& properties() const { return properties_; }
+    // The property named `name`; nullptr where there is none.
+    PropertyBase* property(std::string_view name) const {
+        for (PropertyBase* p : properties_)
+            if (p->name() == name) return p;
+        return nullptr;
+    }
 
   protected:
     PropertyOwner() = default;
