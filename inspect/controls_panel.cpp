@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -205,13 +206,13 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     buttons->addWidget(pickFont_);
     buttons->addStretch();
     rightLayout->addLayout(buttons);
-    auto* splitter = new QSplitter;
-    splitter->addWidget(left);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(1, 1);
+    splitter_ = new QSplitter;
+    splitter_->addWidget(left);
+    splitter_->addWidget(right);
+    splitter_->setStretchFactor(1, 1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter);
+    layout->addWidget(splitter_);
 
     // What the user types raises no event, so the values are also read again a few times a
     // second while the page is shown.
@@ -237,7 +238,25 @@ ControlsPanel::~ControlsPanel() { forms::introspection::outline(nullptr); }
 
 void ControlsPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!treeFitted_) {
+        treeFitted_ = true;
+        fitTreeColumns();
+    }
     refresh_->start();
+}
+
+void ControlsPanel::fitTreeColumns() {
+    const QAbstractItemView* view = tree_;  // where the column's size hint is public
+    const int kindWidth = std::max(view->sizeHintForColumn(1), tree_->header()->sectionSizeHint(1));
+    const QScrollBar* bar = tree_->verticalScrollBar();
+    const int needed = tree_->header()->sectionSize(0) + kindWidth + 2 * tree_->frameWidth() +
+                       (bar->isVisible() ? bar->width() : 0);
+    const int grow = needed - tree_->width();
+    if (grow <= 0) return;
+    QList<int> sizes = splitter_->sizes();
+    sizes[0] += grow;
+    sizes[1] = std::max(0, sizes[1] - grow);
+    splitter_->setSizes(sizes);
 }
 
 void ControlsPanel::hideEvent(QHideEvent* event) {

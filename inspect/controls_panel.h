@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QSplitter;
 class QTimer;
 class QTableWidget;
 class QTableWidgetItem;
@@ -61,7 +62,11 @@ class ControlsPanel : public QWidget {
     // Offers the font dialog on the selected control's font, and writes each font member whose
     // value the font chosen changes.
     void pickFont();
+    // Widens the tree's side of the splitter, when the page is first shown, to show the Name
+    // column and the whole Kind column; later the width is the user's.
+    void fitTreeColumns();
 
+    QSplitter* splitter_;
     QTreeWidget* tree_;
     QTableWidget* design_;
     QTableWidget* values_;
@@ -70,4 +75,5 @@ class ControlsPanel : public QWidget {
     QPushButton* pickFont_;    // enabled for a control with a font
     QTimer* refresh_;          // reads the current values again while the page is shown
     bool updating_ = false;    // the panel itself is filling the tables
+    bool treeFitted_ = false;  // the tree's width was fitted to its columns
 };

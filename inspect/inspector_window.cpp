@@ -74,7 +74,7 @@ InspectorWindow::InspectorWindow(const QString& program) {
     tabs_->tabBar()->setAccessibleName(tr("Inspector pages"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    resize(560, 520);
+    resize(640, 520);
 
     connect(clear, &QPushButton::clicked, this, [this] { tracer_->clear(); });
     connect(pause_, &QPushButton::toggled, this, [this](bool on) {

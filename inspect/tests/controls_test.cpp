@@ -251,6 +251,13 @@ void ControlsTest::menuEntriesNestAsOnTheMenuBar() {
         for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
         // Every line is shown: its window's line and every entry above it are open.
         QVERIFY(tree->visualItemRect(*it).isValid());
+        // Both its texts are shown whole: each cell is inside the view and as wide as its text.
+        for (int column : {0, 1}) {
+            const QRect cell = tree->visualRect(tree->indexFromItem(*it, column));
+            QVERIFY2(tree->viewport()->rect().contains(cell) &&
+                         cell.width() >= tree->fontMetrics().horizontalAdvance((*it)->text(column)),
+                     qPrintable((*it)->text(column)));
+        }
         lines << QString(depth * 2, ' ') + (*it)->text(0) + " (" + (*it)->text(1) + ")";
     }
     // clang-format off
