@@ -6,6 +6,7 @@
 #include "controls/wrap_layout.h"
 #include "convert.h"
 #include "form/program_state.h"
+#include "ready_later.h"
 
 #include <forms/error.h>
 
@@ -139,7 +140,7 @@ void MultiLineEdit::paintEvent(QPaintEvent* event) {
 void MultiLineEdit::readyUnshapedFont() {
     if (!shapesText_ || font() == readied_) return;
     readied_ = font();
-    QTimer::singleShot(0, this, [this] {
+    readyLater(this, [this] {
         if (shapesText_) QFontMetricsF(withShaping(font(), false)).height();
     });
 }

@@ -7,6 +7,7 @@
 //   Starting values, the class's own: Flags 0, Color 0 (black), bold, italic and underline
 //   false, FontSize 0 (none chosen: the dialog opens on defaultFontSize), face "Sans Serif";
 //   the saved state may set any of them.
+//   Made with its form: what the first dialog looks up is looked up ahead (readyStandardDialogs)
 //   Not offered: the file, print and help dialogs, and the other members of the class.
 #include "objects/common_dialog.h"
 
@@ -16,6 +17,8 @@
 #include "convert.h"
 #include "core/saved_state.h"
 #include "objects/dialog_presenter.h"
+#include "objects/standard_dialogs.h"
+#include "ready_later.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -140,6 +143,8 @@ class CommonDialog final : public Dispatch {
 
 std::unique_ptr<Dispatch> makeCommonDialog(QWidget* host, const String& savedState) {
     auto dialog = std::make_unique<CommonDialog>(host);
+    // The form opens with the control: its first dialog is looked up ahead once it has painted.
+    if (host) readyLater(host, readyStandardDialogs);
     for (const auto& [name, value] : core::parseSavedState(savedState)) {
         const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) {
             return m.isProperty && name == m.name;

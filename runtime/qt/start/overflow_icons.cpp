@@ -1,19 +1,20 @@
 // The application's style, with the overflow buttons' icons read only when first needed.
 //   SP_ToolBarHorizontalExtensionButton, SP_ToolBarVerticalExtensionButton asked for without a
 //       style option -> an icon that asks the style beneath for the real one at its first paint,
-//       pixmap or size, or once the widget it is for has painted and the program is idle, and
-//       from then on draws exactly that
+//       pixmap or size, or a moment after the widget it is for has first painted, and from then
+//       on draws exactly that
 //   everything else -> the style beneath, unchanged (QProxyStyle)
 // A menu bar makes its overflow button when it is made, and the button's icon is read from the
 // style at once; reading its pictures makes Qt load every image plugin it has, to ask each
 // whether it reads them. The button shows only in a window narrower than its menus.
 #include "start/overflow_icons.h"
 
+#include "ready_later.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -77,9 +78,9 @@ class DeferredIconEngine : public QIconEngine {
     std::shared_ptr<DeferredIcon> icon_;
 };
 
-// Reads the icon once the widget it is for has painted and the program is idle: its pictures,
-// and the image plugins they bring in, are then ready before anything else (a dialog's icons)
-// asks for a picture, without delaying the window's first paint.
+// Reads the icon a moment after the widget it is for has first painted (ready_later.h): its
+// pictures, and the image plugins they bring in, are then ready before anything else (a dialog's
+// icons) asks for a picture, without delaying the window's first paints.
 class ReadAfterFirstPaint : public QObject {
   public:
     ReadAfterFirstPaint(QWidget* widget, std::shared_ptr<DeferredIcon> icon)
@@ -90,7 +91,7 @@ class ReadAfterFirstPaint : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
+            readyLater(this, [this] {
                 icon_->icon();
                 deleteLater();
             });
