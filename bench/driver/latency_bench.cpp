@@ -88,7 +88,9 @@ int latencyBench(const BenchOptions& options) {
     for (Job& j : jobs) j.byRound.assign(static_cast<size_t>(options.rounds), nullptr);
 
     std::deque<Measurement> kept;  // stays where it is as it grows
-    interleave(jobs.size(), options, [&](size_t index, int round) {
+    // A program and its twin run back to back, so that the ratio of a round compares runs made
+    // under the same load.
+    interleave(jobs.size(), 2, options, [&](size_t index, int round) {
         Job& j = jobs[index];
         RunOptions runOptions;
         if (round == 0 && !options.pictures.empty())

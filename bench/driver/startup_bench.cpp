@@ -56,7 +56,7 @@ int startupBench(const BenchOptions& options) {
 
     std::deque<Measurement> kept;  // stays where it is as it grows
     for (Entrant& t : entrants) t.byRound.assign(static_cast<size_t>(options.rounds), nullptr);
-    interleave(entrants.size(), options, [&](size_t j, int round) {
+    interleave(entrants.size(), 1, options, [&](size_t j, int round) {
         Entrant& t = entrants[j];
         RunOptions runOptions;
         if (round == 0 && !options.pictures.empty())
