@@ -9,8 +9,10 @@ namespace {
 
 constexpr uint32_t escapeKeysym = 0xff1b;
 constexpr int laterGreetings = 5;
-// Presses of a cheap button in one run; a run counts the median of its presses.
-constexpr int repeats = 3;
+// Presses of a cheap button in one run; a run counts the median of its presses. A step of a
+// millisecond varies by a tenth from press to press, most of it the wake-ups of the X server,
+// the program and the driver; odd, so that a style box ends ticked.
+constexpr int repeats = 5;
 
 struct Form {
     int clientHeight;
@@ -107,7 +109,7 @@ Scenario greetstyle() {
     s.push_back(click("&Rosso, the box enabled", rosso, Step::Repainted));
     for (int i = 0; i < repeats; ++i)
         for (const auto& [name, at] : colours) s.push_back(click(name, at, Step::Repainted));
-    // Each box ticked, unticked and ticked again.
+    // Each box ticked and unticked in turn, ending ticked.
     for (int i = 0; i < repeats; ++i)
         for (const auto& [name, at] : styles) s.push_back(click(name, at, Step::Repainted));
     s.push_back(type(form.control(1560, 120, 4455, 495), "Mario"));
