@@ -1,7 +1,7 @@
 // The font members as one QFont: size in points, and the three style flags.
 #include "font_members.h"
 
-#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -10,13 +10,14 @@ bool isOn(const forms::PropertyOwner& owner, const char* name) {
     return p && forms::isTrue(forms::parseValue<forms::Truth>(p->text()).value_or(forms::False));
 }
 
-// Each member with its value in `font`, written out as the run time writes it.
+// Each member with its value in `font`, written out as the run time writes it, in the order the
+// controls declare them.
 std::vector<std::pair<const char*, forms::String>> memberTexts(const QFont& font) {
     return {
-        {"FontSize", forms::valueText(static_cast<float>(font.pointSizeF()))},
         {"FontBold", forms::valueText(forms::truthOf(font.bold()))},
         {"FontItalic", forms::valueText(forms::truthOf(font.italic()))},
         {"FontUnderline", forms::valueText(forms::truthOf(font.underline()))},
+        {"FontSize", forms::valueText(static_cast<float>(font.pointSizeF()))},
     };
 }
 
@@ -38,12 +39,9 @@ QFont fontOfMembers(const forms::PropertyOwner& owner, const QString& face) {
 
 std::vector<std::pair<forms::PropertyBase*, forms::String>> fontMemberChanges(
     const forms::PropertyOwner& owner, const QFont& font) {
-    const auto texts = memberTexts(font);
     std::vector<std::pair<forms::PropertyBase*, forms::String>> changes;
-    for (forms::PropertyBase* p : owner.properties()) {
-        for (const auto& [name, text] : texts)
-            if (p->name() == std::string_view(name) && p->text() != text)
-                changes.emplace_back(p, text);
-    }
+    for (auto& [name, text] : memberTexts(font))
+        if (forms::PropertyBase* p = owner.property(name); p && p->text() != text)
+            changes.emplace_back(p, std::move(text));
     return changes;
 }
