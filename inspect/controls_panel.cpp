@@ -14,16 +14,19 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -66,6 +69,20 @@ bool isColour(const forms::PropertyBase& p) {
 }
 
 QString truthText(bool b) { return toQString(forms::valueText(forms::truthOf(b))); }
+
+// The editor of a value takes a text of any length, as the run time does: a line edit's own
+// limit would cut a long pasted caption without a word.
+class UnlimitedEditing : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(std::numeric_limits<int>::max());
+        return editor;
+    }
+};
 
 QTableWidget* table(const QString& name, const QStringList& headers) {
     auto* t = new QTableWidget(0, 2);
@@ -170,6 +187,7 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     values_->setAccessibleName(tr("Current values"));
     values_->setAccessibleDescription(tr("Press F2 on a value to change it"));
     values_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
+    values_->setItemDelegate(new UnlimitedEditing(values_));
     backToDesign_ = new QPushButton(tr("&Back to design"));
     backToDesign_->setObjectName(QStringLiteral("backToDesign"));
     backToDesign_->setEnabled(false);

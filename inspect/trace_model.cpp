@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -13,19 +14,28 @@ constexpr qsizetype shownLength = 300;
 // out in full at every paint.
 constexpr std::size_t shownValueLength = 400;
 
-QString q(std::u16string_view s, bool whole = true) {
-    const std::size_t length = whole ? s.size() : std::min(s.size(), shownValueLength);
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(length));
+QString q(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
+// The first `length` characters of a traced text.
+QString q(const TracedText& t, std::size_t length) {
+    QString out;
+    out.reserve(static_cast<qsizetype>(std::min(length, t.size())));
+    t.read(length, [&](std::u16string_view piece) {
+        out.append(reinterpret_cast<const QChar*>(piece.data()),
+                   static_cast<qsizetype>(piece.size()));
+    });
+    return out;
+}
+QString q(const TracedText& t) { return q(t, t.size()); }
 QString q(const char* s) { return QString::fromLatin1(s); }
 
 // A property's value: a text in double quotes, cut as its quoted form would be.
-QString valueOf(const TraceEntry& e, std::u16string_view s, bool whole) {
-    if (!e.isText) return q(s, whole);
+QString valueOf(const TraceEntry& e, const TracedText& s, bool whole) {
+    if (!e.isText) return q(s, whole ? s.size() : shownValueLength);
     const bool cut = !whole && s.size() + 2 > shownValueLength;
     const std::size_t length = cut ? shownValueLength - 1 : s.size();
-    QString quoted =
-        QLatin1Char('"') + QString::fromUtf16(s.data(), static_cast<qsizetype>(length));
+    QString quoted = QLatin1Char('"') + q(s, length);
     if (!cut) quoted += QLatin1Char('"');
     return quoted;
 }
@@ -68,9 +78,9 @@ QString dispatchLine(const TraceEntry& d) {
             return line + QStringLiteral(" = ") + joined(d.arguments);
         case forms::DispatchOperation::Call:
             return line + QLatin1Char('(') + joined(d.arguments) + QStringLiteral(") → ") +
-                   q(d.value.view());
+                   q(d.value);
         default:
-            return line + QStringLiteral(" → ") + q(d.value.view());
+            return line + QStringLiteral(" → ") + q(d.value);
     }
 }
 
@@ -93,11 +103,11 @@ QString lineOf(const TraceEntry& e, bool whole) {
             return eventLine(e.event);
         case TraceEntry::Kind::Read:
             return TraceModel::tr("read %1.%2 → %3")
-                .arg(q(e.control), q(e.member), valueOf(e, e.value.view(), whole));
+                .arg(q(e.control), q(e.member), valueOf(e, e.value, whole));
         case TraceEntry::Kind::Write:
             return TraceModel::tr("write %1.%2: %3 → %4")
-                .arg(q(e.control), q(e.member), valueOf(e, e.before.view(), whole),
-                     valueOf(e, e.value.view(), whole));
+                .arg(q(e.control), q(e.member), valueOf(e, e.before, whole),
+                     valueOf(e, e.value, whole));
         case TraceEntry::Kind::Dispatch:
             return dispatchLine(e);
         case TraceEntry::Kind::Call:
@@ -108,9 +118,12 @@ QString lineOf(const TraceEntry& e, bool whole) {
         case TraceEntry::Kind::Error:
             // The message's own line breaks would break the trace's lines.
             return TraceModel::tr("error: %1")
-                .arg(q(e.value.view())
-                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                         .join(QLatin1Char(' ')));
+                .arg(
+                    q(e.value).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' ')));
+        case TraceEntry::Kind::Dropped:
+            return TraceModel::tr("(%1 older events dropped: the trace keeps %2 MB at most)")
+                .arg(e.dropped)
+                .arg(QString::number(e.budgetMb, 'g', 3));
     }
     return {};
 }
@@ -141,6 +154,33 @@ void TraceModel::show(std::vector<std::unique_ptr<TraceEntry>> entries) {
         top_.push_back(std::move(e));
     }
     endInsertRows();
+}
+
+void TraceModel::dropOldest(std::size_t count, std::size_t more, double budgetMb) {
+    const std::size_t first = firstEvent();
+    count = std::min(count, events());
+    if (count > 0) {
+        const auto at = static_cast<int>(first);
+        beginRemoveRows({}, at, at + static_cast<int>(count) - 1);
+        const auto from = top_.begin() + static_cast<std::ptrdiff_t>(first);
+        top_.erase(from, from + static_cast<std::ptrdiff_t>(count));
+        for (std::size_t i = first; i < top_.size(); ++i) top_[i]->row = static_cast<int>(i);
+        endRemoveRows();
+    }
+    if (count + more == 0) return;
+    if (first == 0) {
+        auto note = std::make_unique<TraceEntry>(TraceEntry::Kind::Dropped);
+        note->shown = true;
+        beginInsertRows({}, 0, 0);
+        top_.insert(top_.begin(), std::move(note));
+        for (std::size_t i = 0; i < top_.size(); ++i) top_[i]->row = static_cast<int>(i);
+        endInsertRows();
+    }
+    TraceEntry& note = *top_.front();
+    note.dropped += count + more;
+    note.budgetMb = budgetMb;
+    const QModelIndex line = indexOf(note);
+    emit dataChanged(line, line);
 }
 
 void TraceModel::clear() {
@@ -175,7 +215,8 @@ int TraceModel::columnCount(const QModelIndex&) const { return 1; }
 QVariant TraceModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const TraceEntry& e = *entryOf(index);
-    if (role == Qt::ForegroundRole && e.kind == TraceEntry::Kind::Error)
+    if (role == Qt::ForegroundRole &&
+        (e.kind == TraceEntry::Kind::Error || e.kind == TraceEntry::Kind::Dropped))
         return QColor(0xB0, 0x00, 0x20);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     // Only the lines on the screen are written out, when they are painted.

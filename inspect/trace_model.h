@@ -12,7 +12,8 @@
 #include <vector>
 
 struct TraceEntry {
-    enum class Kind { Event, Read, Write, Dispatch, Call, Lifecycle, Error };
+    // Dropped: the line at the top saying that older events were dropped, and how many.
+    enum class Kind { Event, Read, Write, Dispatch, Call, Lifecycle, Error, Dropped };
     explicit TraceEntry(Kind k) : kind(k) {}
 
     Kind kind;
@@ -28,6 +29,8 @@ struct TraceEntry {
     TracedText before;    // a write: the value before
     bool isText = false;  // a read or write of a text, written out in double quotes
     std::vector<forms::String> arguments;
+    std::size_t dropped = 0;  // the events dropped, for the line that says so
+    double budgetMb = 0;      // what the trace keeps at most
 
     TraceEntry* parent = nullptr;
     int row = 0;
@@ -47,6 +50,11 @@ class TraceModel : public QAbstractItemModel {
     // Shows entries of the top level, after those shown already.
     void show(std::vector<std::unique_ptr<TraceEntry>> entries);
     void clear();
+    // The events of the top level shown, the line about dropped ones not counted.
+    std::size_t events() const { return top_.size() - firstEvent(); }
+    // Drops the oldest `count` events shown, and says at the top how many are dropped in all,
+    // `more` events not shown among them.
+    void dropOldest(std::size_t count, std::size_t more, double budgetMb);
 
     const std::vector<std::unique_ptr<TraceEntry>>& top() const { return top_; }
     QModelIndex indexOf(const TraceEntry& entry) const;
@@ -62,6 +70,9 @@ class TraceModel : public QAbstractItemModel {
         return static_cast<const TraceEntry*>(index.internalPointer());
     }
     static bool isShown(const TraceEntry& entry);
+    std::size_t firstEvent() const {
+        return !top_.empty() && top_.front()->kind == TraceEntry::Kind::Dropped ? 1 : 0;
+    }
 
     std::vector<std::unique_ptr<TraceEntry>> top_;
 };

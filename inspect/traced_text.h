@@ -1,8 +1,11 @@
-// A value the trace keeps, shared by the entries that saw it. A text that grows at its front, as
-// a greeting does at every press, shares one buffer with the texts it grew from: a press costs
-// the trace the greeting's new front, not a copy of the whole greeting.
+// A value the trace keeps, sharing with the value it was kept after every character the two
+// have in common at their front and at their end: a step that changes a long text anywhere
+// (the greeting grown at its front, a letter typed into its middle, its end cut) costs the trace
+// what it changed plus a constant, not a copy of the whole text.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,26 +15,29 @@ class TracedText {
     TracedText() = default;  // the empty text
     explicit TracedText(std::u16string_view text);
 
-    std::u16string_view view() const { return view_; }
+    std::size_t size() const;
     // Whether this is `text`.
     bool is(std::u16string_view text) const;
+    // Calls `piece` with the first `length` characters (all of them at most), in order, in one
+    // or more pieces.
+    void read(std::size_t length, const std::function<void(std::u16string_view)>& piece) const;
 
-    // `text` kept after this one: this one again when they are the same; `text` written in
-    // front of this one, in its buffer, when `text` ends with it and that room is still free; a
-    // buffer of its own otherwise.
+    // `text` kept after this one: this one again when they are the same; otherwise what this one
+    // has in common with `text` at its front and at its end shared, and only the rest of `text`
+    // written anew.
     TracedText keep(std::u16string_view text) const;
 
-  private:
-    // Characters filled from the end towards the front; every text in it ends at its end, and
-    // what is written stays as it is.
-    struct Buffer {
-        std::u16string chars;
-        std::size_t front = 0;  // where the longest text in it starts; the room before it is free
-    };
-    // `text` at the end of a new buffer, after `room` characters free for its front to grow into.
-    static std::shared_ptr<Buffer> bufferEndingWith(std::u16string_view text, std::size_t room);
-    TracedText(std::shared_ptr<Buffer> buffer, std::size_t start);
+    // The bytes all traced texts hold at the moment, their characters and their bookkeeping.
+    static std::size_t heldBytes();
 
-    std::shared_ptr<Buffer> buffer_;
-    std::u16string_view view_;
+    // The characters are kept in pieces of at most this many: a piece that is only partly
+    // shared holds at most this many characters no text uses.
+    static constexpr std::size_t pieceLength = 1024;
+
+    struct Node;
+
+  private:
+    explicit TracedText(std::shared_ptr<const Node> root) : root_(std::move(root)) {}
+
+    std::shared_ptr<const Node> root_;  // a balanced tree of pieces, in the text's order
 };

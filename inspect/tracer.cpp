@@ -3,6 +3,7 @@
 #include "tracer.h"
 
 #include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +15,25 @@ constexpr qint64 longestWait = 500;
 void appendLines(const TraceEntry& entry, int depth, QString& out) {
     out += QString(depth * 2, QLatin1Char(' ')) + lineOf(entry) + QLatin1Char('\n');
     for (const auto& child : entry.children) appendLines(*child, depth + 1, out);
+}
+
+std::size_t textBytes(const forms::String& s) { return s.capacity() * sizeof(char16_t); }
+
+// What an entry holds beside its traced texts: itself, its place among its parent's steps and
+// its arguments, all known once it is recorded.
+std::size_t bytesOf(const TraceEntry& e) {
+    std::size_t bytes = sizeof(TraceEntry) + sizeof(std::unique_ptr<TraceEntry>) +
+                        textBytes(e.dispatchMember) +
+                        e.arguments.capacity() * sizeof(forms::String);
+    for (const forms::String& a : e.arguments) bytes += textBytes(a);
+    return bytes;
+}
+
+// The same with all its steps.
+std::size_t treeBytes(const TraceEntry& e) {
+    std::size_t bytes = bytesOf(e);
+    for (const auto& child : e.children) bytes += treeBytes(*child);
+    return bytes;
 }
 
 std::unique_ptr<TraceEntry> entry(TraceEntry::Kind kind, const char* control = "",
@@ -53,6 +73,7 @@ void Tracer::clear() {
     openTop_.reset();
     expanded_ = nullptr;
     lastValues_.clear();
+    entryBytes_ = 0;
     // The steps still open lose their lines; what they report from now on is not recorded.
     for (Open& o : open_) o.entry = nullptr;
 }
@@ -74,11 +95,37 @@ TracedText Tracer::kept(const char* control, const char* member, const forms::St
 
 TraceEntry* Tracer::add(std::unique_ptr<TraceEntry> e) {
     if (hidden()) return nullptr;
+    entryBytes_ += bytesOf(*e);
     if (!open_.empty()) return model_.add(*open_.back().entry, std::move(e));
     TraceEntry* top = e.get();
     waiting_.push_back(std::move(e));
+    keepWithinBudget();
     showLater();
     return top;
+}
+
+std::size_t Tracer::held() const { return TracedText::heldBytes() + entryBytes_; }
+
+void Tracer::keepWithinBudget() {
+    // A quarter of the events at a time, so that a trace at its budget drops them in batches,
+    // not one at every step.
+    while (held() > budget_) {
+        const std::size_t shown = model_.events(), events = shown + waiting_.size();
+        if (events <= 1) return;
+        const std::size_t count = std::max<std::size_t>(1, events / 4);
+        const std::size_t fromShown = std::min(count, shown);
+        const auto& top = model_.top();
+        for (std::size_t i = top.size() - shown; i < top.size() - shown + fromShown; ++i) {
+            entryBytes_ -= treeBytes(*top[i]);
+            if (top[i].get() == expanded_) expanded_ = nullptr;
+        }
+        // Those not shown yet go once none shown is left.
+        const std::size_t fromWaiting = count - fromShown;
+        for (std::size_t i = 0; i < fromWaiting; ++i) entryBytes_ -= treeBytes(*waiting_[i]);
+        waiting_.erase(waiting_.begin(),
+                       waiting_.begin() + static_cast<std::ptrdiff_t>(fromWaiting));
+        model_.dropOldest(fromShown, fromWaiting, static_cast<double>(budget_) / (1 << 20));
+    }
 }
 
 void Tracer::showLater() {
@@ -111,6 +158,7 @@ void Tracer::eventStarted(const forms::EventInfo& event) {
     if (!hidden()) {
         auto e = entry(TraceEntry::Kind::Event);
         e->event = event;
+        entryBytes_ += bytesOf(*e);
         if (open_.empty()) {
             // An event of its own waits until its handler has returned, with all it did.
             openTop_ = std::move(e);
@@ -130,6 +178,7 @@ void Tracer::eventEnded() {
     if (!open_.empty()) return;
     if (openTop_) {
         waiting_.push_back(std::move(openTop_));
+        keepWithinBudget();
         showLater();
     }
     emit changed();

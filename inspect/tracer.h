@@ -25,6 +25,10 @@ class Tracer : public QObject, public forms::Observer {
     ~Tracer() override;
 
     void setPaused(bool paused) { paused_ = paused; }
+    // What the trace may hold (bytes): beyond it the oldest events are dropped, and the trace's
+    // first line says how many.
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    static constexpr std::size_t defaultBudget = std::size_t{256} << 20;
     void clear();
     // The whole trace as plain text, two blanks of indent per level, texts in full.
     QString plainText();
@@ -63,6 +67,10 @@ class Tracer : public QObject, public forms::Observer {
     bool hidden() const;
     // Shows the lines waiting at the next batch.
     void showLater();
+    // The bytes the trace holds: its texts and its entries.
+    std::size_t held() const;
+    // Drops the oldest events while the trace holds more than its budget; the newest stays.
+    void keepWithinBudget();
     // `value` of the member, kept after the member's last value: shared with it when it is the
     // same (a handler reads the text it then writes, and the next press reads it again), in its
     // buffer when it grew at its front.
@@ -78,4 +86,6 @@ class Tracer : public QObject, public forms::Observer {
     QElapsedTimer waitingFor_;                          // since the oldest waiting line came
     bool arrivedSinceTick_ = false;                     // a line came since the last tick
     bool paused_ = false;
+    std::size_t budget_ = defaultBudget;
+    std::size_t entryBytes_ = 0;  // what the entries recorded hold beside their traced texts
 };

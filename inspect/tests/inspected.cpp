@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
@@ -138,7 +139,7 @@ QStringList Inspected::rows(const char* name) const {
     return rows;
 }
 
-bool Inspected::edit(const QString& property, const QString& text) const {
+bool Inspected::edit(const QString& property, const QString& text, bool pasted) const {
     auto* table = inspector_->findChild<QTableWidget*>(QStringLiteral("currentValues"));
     const auto found = table->findItems(property, Qt::MatchExactly);
     if (found.isEmpty() || found.first()->column() != 0) return false;
@@ -148,7 +149,12 @@ bool Inspected::edit(const QString& property, const QString& text) const {
     const QPointer<QWidget> editor = QApplication::focusWidget();
     if (!editor || editor == table) return false;
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(editor, text);
+    }
     QTest::keyClick(editor, Qt::Key_Return);
     // The table takes the new text, and the write happens, as the editor closes.
     return QTest::qWaitFor([&] { return editor.isNull(); });

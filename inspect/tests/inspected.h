@@ -48,8 +48,8 @@ class Inspected {
     // "name: value".
     QStringList rows(const char* name) const;
     // Changes the current value of `property` in the Controls page as a learner does: its cell,
-    // F2, the new text, Enter.
-    bool edit(const QString& property, const QString& text) const;
+    // F2, the new text typed (pasted with Ctrl+V, `pasted` true), Enter.
+    bool edit(const QString& property, const QString& text, bool pasted = false) const;
 
     // The trace as the inspector copies it, one line each.
     QStringList trace() const;

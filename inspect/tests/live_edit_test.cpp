@@ -295,6 +295,77 @@ class LiveEditTest : public QObject {
         QCOMPARE(box->font().pointSizeF(), ok ? 20.0 : 12.0);
     }
 
+    // Values a learner may try that no control can take: each is refused with the reason, the
+    // control unchanged, or raises the run time's own error, which ends the program as a
+    // handler's would; the inspector stays up either way. A long caption is pasted.
+    void absurdValuesAreRefusedOrRaiseTheRunTimesError_data() {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("answer");  // the box shown: the reason or the error message
+        const QString invalid = QStringLiteral("Run-time error '380':\n\nInvalid property value");
+        QTest::newRow("FontSize 0") << "FontSize"
+                                    << "0" << invalid;
+        QTest::newRow("FontSize -5") << "FontSize"
+                                     << "-5" << invalid;
+        QTest::newRow("FontSize 1e9") << "FontSize"
+                                      << "1e9" << invalid;
+        QTest::newRow("FontSize nan") << "FontSize"
+                                      << "nan" << invalid;
+        QTest::newRow("FontSize inf") << "FontSize"
+                                      << "inf" << invalid;
+        QTest::newRow("FontSize beyond a float") << "FontSize"
+                                                 << "1e39"
+                                                 << "“1e39” is not a value of FontSize.";
+        QTest::newRow("FontSize not a number") << "FontSize"
+                                               << "grande"
+                                               << "“grande” is not a value of FontSize.";
+        QTest::newRow("BackColor beyond 24 bits") << "BackColor"
+                                                  << "0x01000000"
+                                                  << "“0x01000000” is not a value of BackColor.";
+        QTest::newRow("BackColor all bits") << "BackColor"
+                                            << "0xFFFFFFFF"
+                                            << "“0xFFFFFFFF” is not a value of BackColor.";
+        QTest::newRow("BackColor negative") << "BackColor"
+                                            << "-1"
+                                            << "“-1” is not a value of BackColor.";
+        QTest::newRow("Caption of a million characters")
+            << "Caption" << QStringLiteral("Ciao Mario").repeated(100'000) << QString();
+    }
+    void absurdValuesAreRefusedOrRaiseTheRunTimesError() {
+        QFETCH(QString, property);
+        QFETCH(QString, value);
+        QFETCH(QString, answer);
+        Inspected inspected("greetbanner", "Form1");
+        auto* label = inspected.window()->findChild<QWidget*>("Label1");
+        QVERIFY(inspected.select("Form1", "Label1"));
+        const QStringList before = inspected.rows("currentValues");
+        inspected.clearTrace();
+        QString shown;
+        const bool boxShown = forms::testing::whileModal(
+            [&] { QVERIFY(inspected.edit(property, value, value.size() > 1000)); },
+            [&](QWidget* box) {
+                shown = box->property("text").toString();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+        QCOMPARE(shown, answer);
+        QCOMPARE(boxShown, !answer.isEmpty());
+        QVERIFY(inspected.inspector().isVisible());
+        if (answer.isEmpty()) {
+            // Taken: the label shows it, and the program goes on.
+            QVERIFY(!inspected.program().ended());
+            QCOMPARE(label->property("text").toString().size(), value.size());
+            QCOMPARE(label->property("text").toString(), value);
+            QCOMPARE(inspected.trace().first(), "The inspector writes Label1.Caption");
+        } else if (answer.startsWith("Run-time error")) {
+            QVERIFY(inspected.program().ended());
+            QCOMPARE(inspected.program().exitCode(), 1);
+        } else {
+            QVERIFY(!inspected.program().ended());
+            QVERIFY(inspected.trace().isEmpty());
+            QCOMPARE(inspected.rows("currentValues"), before);
+        }
+    }
+
     void textThatIsNoValueWritesNothing() {
         Inspected inspected("greetbanner", "Form1");
         QVERIFY(inspected.select("Form1", "Label1"));

@@ -3,6 +3,7 @@
 // change.
 #include "inspected.h"
 
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -78,6 +79,31 @@ class TraceTest : public QObject {
                     R"(  write Text1.Text: "Ciao MarioLuigi" → "Ciao MarioLuigiCiao MarioLuigi")",
                 })
                 .join(QLatin1Char('\n')));
+    }
+
+    // A trace that outgrows its budget drops its oldest presses and says so in its first line;
+    // the newest press stays whole and the program's greeting is untouched.
+    void traceBeyondItsBudgetDropsItsOldestEvents() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greeting));
+        inspected.clearTrace();
+        inspected.inspector().tracer().setBudget(32 * 1024);
+        constexpr int presses = 100;
+        QVERIFY(inspected.run(QStringLiteral("click cmdVisualizza;").repeated(presses)));
+        auto* box = inspected.window()->findChild<QPlainTextEdit*>("Text1");
+        QCOMPARE(box->toPlainText(), QStringLiteral("Ciao Mario").repeated(presses));
+        const QStringList trace = inspected.trace();
+        const QRegularExpression dropped(QStringLiteral(
+            R"(^\((\d+) older events dropped: the trace keeps 0.0313 MB at most\)$)"));
+        const QRegularExpressionMatch note = dropped.match(trace.value(0));
+        QVERIFY2(note.hasMatch(), qPrintable(trace.value(0)));
+        const auto kept = static_cast<int>(trace.count("Form2: cmdVisualizza_Click"));
+        QVERIFY2(kept > 0 && kept < presses, qPrintable(QString::number(kept)));
+        QCOMPARE(note.captured(1).toInt() + kept, presses);
+        QCOMPARE(trace.filter("write Text1.Text").last(),
+                 QStringLiteral(R"(  write Text1.Text: "%1" → "%2")")
+                     .arg(QStringLiteral("Ciao Mario").repeated(presses - 1),
+                          QStringLiteral("Ciao Mario").repeated(presses)));
     }
 
   private:

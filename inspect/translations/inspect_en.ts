@@ -289,5 +289,9 @@
         <source>error: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(%1 older events dropped: the trace keeps %2 MB at most)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -289,5 +289,9 @@
         <source>error: %1</source>
         <translation>errore: %1</translation>
     </message>
+    <message>
+        <source>(%1 older events dropped: the trace keeps %2 MB at most)</source>
+        <translation>(%1 eventi più vecchi tolti: la traccia tiene al massimo %2 MB)</translation>
+    </message>
 </context>
 </TS>

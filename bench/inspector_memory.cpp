@@ -1,0 +1,118 @@
+// inspector_memory: what the inspector's trace keeps over presses of "&Visualizza" on a long
+// greeting that the user edits in its middle between presses, with and without the inspector,
+// in interleaved rounds.
+//
+//   inspector_memory [--rounds N] [--presses N] [--length CHARS]
+//
+// Each round starts greetwin afresh (under the inspector in every other round), opens the
+// greeting window, fills the greeting box with CHARS characters of greetings (as a paste would)
+// and makes one press; then, PRESSES times, puts the caret in the middle of the greeting, types
+// a letter there and presses the real button. The heap in use and the resident set are taken
+// after the first press and after the last, with the allocator's free memory given back first;
+// their growth is printed per press, median of the rounds, for both.
+#include "forms_test.h"
+#include "greetwin/program.h"
+#include "inspector_window.h"
+#include "process_memory.h"
+#include "tracer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace forms::testing;
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Memory {
+    double heap = 0;      // bytes
+    double resident = 0;  // bytes
+};
+
+Memory now() {
+    QCoreApplication::processEvents();
+    releaseFreeHeap();
+    return {heapBytes(), static_cast<double>(processStatusKb("VmRSS")) * 1024.0};
+}
+
+// The growth per press over one round.
+Memory pressRound(bool inspected, int presses, qsizetype length) {
+    std::unique_ptr<InspectorWindow> inspector;
+    if (inspected) inspector = std::make_unique<InspectorWindow>(QStringLiteral("greetwin"));
+    auto program = std::make_unique<forms::Program>(greetwin::programInfo);
+    program->start<greetwin::StartForm>();
+    if (inspector) inspector->showBeside(formWindow("Form1"));
+    chooseMenu(formWindow("Form1"), {"Visualizza Form", "Form1"});
+    QWidget* window = formWindow("Form2");
+    if (!window) {
+        std::fprintf(stderr, "inspector_memory: the greeting window did not open\n");
+        std::exit(1);
+    }
+    typeText(control<QLineEdit>(window, "Text2"), QStringLiteral("Mario"));
+    auto* button = control<QAbstractButton>(window, "cmdVisualizza");
+    auto* box = control<QPlainTextEdit>(window, "Text1");
+    box->setPlainText(QStringLiteral("Ciao Mario").repeated(length / 10 + 1).left(length));
+    button->click();
+    const Memory first = now();
+    for (int i = 0; i < presses; ++i) {
+        QTextCursor caret = box->textCursor();
+        caret.setPosition(static_cast<int>(box->document()->characterCount() / 2));
+        box->setTextCursor(caret);
+        QTest::keyClick(box, Qt::Key_X);
+        button->click();
+        box->repaint();
+        QCoreApplication::processEvents();
+    }
+    if (inspector) inspector->tracer().flush();
+    const Memory last = now();
+    inspector.reset();
+    stopProgram(program);
+    return {(last.heap - first.heap) / presses, (last.resident - first.resident) / presses};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    int rounds = 5, presses = 100;
+    qsizetype length = 500'000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--presses") == 0) presses = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--length") == 0) length = std::max(10, std::atoi(argv[i + 1]));
+    }
+    std::vector<double> plainHeap, plainResident, tracedHeap, tracedResident;
+    for (int r = 0; r < rounds; ++r) {
+        const Memory plain = pressRound(false, presses, length);
+        plainHeap.push_back(plain.heap);
+        plainResident.push_back(plain.resident);
+        const Memory traced = pressRound(true, presses, length);
+        tracedHeap.push_back(traced.heap);
+        tracedResident.push_back(traced.resident);
+    }
+    std::printf(
+        "%d presses of \"&Visualizza\" on a greeting of %lld characters typed into in its "
+        "middle, median of %d interleaved rounds\n\n",
+        presses, static_cast<long long>(length), rounds);
+    std::printf("| growth per press | heap in use (KB) | resident (KB) |\n|---|---:|---:|\n");
+    std::printf("| without the inspector | %.1f | %.1f |\n", median(plainHeap) / 1024,
+                median(plainResident) / 1024);
+    std::printf("| with the inspector | %.1f | %.1f |\n", median(tracedHeap) / 1024,
+                median(tracedResident) / 1024);
+    return 0;
+}
