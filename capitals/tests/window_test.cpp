@@ -3,6 +3,7 @@
 #include "forms_test.h"
 #include "program.h"
 #include "program_fixture.h"
+#include "region_box.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -12,19 +13,13 @@
 #include <QTest>
 
 using namespace forms::testing;
+using capitals::testing::rowsOf;
 
 namespace {
 
 const QStringList puglia{"BARI", "BRINDISI", "FOGGIA", "LECCE", "TARANTO"};
 const QStringList basilicata{"MATERA", "POTENZA"};
 const QStringList molise{"CAMPOBASSO", "ISERNIA"};
-
-QStringList rowsOf(const QAbstractItemView* view) {
-    QStringList rows;
-    for (int i = 0; i < view->model()->rowCount(); ++i)
-        rows << view->model()->index(i, 0).data().toString();
-    return rows;
-}
 
 }  // namespace
 
@@ -36,42 +31,12 @@ class WindowTest : public ProgramFixture {
     QPushButton* show = nullptr;
     QPushButton* quit = nullptr;
 
-    // Opens the combo box's drop-down list with a click on its arrow.
-    QAbstractItemView* openWithMouse() {
-        QTest::mouseClick(combo, Qt::LeftButton, {},
-                          QPoint(combo->width() - 6, combo->height() / 2));
-        return QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000) ? combo->view()
-                                                                                 : nullptr;
-    }
-
-    // Opens the drop-down list with the mouse and clicks the item `text` in it.
+    QAbstractItemView* openWithMouse() { return capitals::testing::openWithMouse(combo); }
     bool pickWithMouse(const QString& text) {
-        QAbstractItemView* view = openWithMouse();
-        if (!view) return false;
-        const auto row = static_cast<int>(rowsOf(view).indexOf(text));
-        if (row < 0) return false;
-        // The open list ignores a release that comes within a double click of the opening press,
-        // so that the click that opened it cannot also pick.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(row, 0)).center());
-        return QTest::qWaitFor([&] { return !view->isVisible(); }, 2000);
+        return capitals::testing::pickWithMouse(combo, text);
     }
-
-    // Focuses the combo box, opens its drop-down list with F4, goes to its top with Home and down
-    // to `text`, and presses Enter.
     bool pickWithKeyboard(const QString& text) {
-        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
-        pressKey(Qt::Key_F4);
-        QAbstractItemView* view = combo->view();
-        if (!QTest::qWaitFor([&] { return view->isVisible(); }, 2000)) return false;
-        pressKey(Qt::Key_Home);
-        for (int i = 0;
-             i < view->model()->rowCount() && view->currentIndex().data().toString() != text; ++i)
-            pressKey(Qt::Key_Down);
-        if (view->currentIndex().data().toString() != text) return false;
-        pressKey(Qt::Key_Return);
-        return QTest::qWaitFor([&] { return !view->isVisible(); }, 2000);
+        return capitals::testing::pickWithKeyboard(combo, text);
     }
 
     void clickRow(const QString& text) {

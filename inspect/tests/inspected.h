@@ -24,6 +24,8 @@ class Inspected {
 
     forms::Program& program() const { return *program_; }
     InspectorWindow& inspector() const { return *inspector_; }
+    // The colour and font dialogs' scripted answers, for a test that drives the windows itself.
+    forms::testing::ScriptedDialogs& dialogs() { return dialogs_; }
     // The window the script acts on.
     QWidget* window() const { return window_; }
 

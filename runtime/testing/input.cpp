@@ -88,6 +88,10 @@ bool chooseMenu(QWidget* window, const QStringList& path) {
     for (qsizetype i = 1; i < path.size(); ++i) {
         QMenu* menu = entry->menu();
         const bool opened = menu && QTest::qWaitFor([&] { return menu->isVisible(); }, 2000);
+        // The window system's word that the list is shown is taken before the list is left, as
+        // a user's pause there gives it: Qt's offscreen platform otherwise makes the list the
+        // active window after it has closed, and the keys that follow reach no window.
+        if (opened) QCoreApplication::processEvents();
         entry = opened ? actionNamed(menu, path[i]) : nullptr;
         if (!entry) {
             // The lists opened on the way are closed again, as the user would.

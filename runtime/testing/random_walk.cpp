@@ -1,6 +1,7 @@
 // The random walk: seeds, runs, the printed failure and its replay.
 #include "random_walk.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
@@ -83,7 +84,10 @@ QString walk(const Walk& w, const WalkSettings& settings) {
               .arg(settings.seed));
     QRandomGenerator random(settings.seed);
     const int total = settings.steps > 0 ? settings.steps : w.steps;
-    for (int steps = 0, run = 1; steps < total; ++run) {
+    QElapsedTimer clock;
+    clock.start();
+    int steps = 0, run = 1;
+    for (; steps < total; ++run) {
         const QStringList actions = w.draw(random);
         const QString failure = runOnce(w, actions, done);
         if (!failure.isEmpty())
@@ -91,6 +95,12 @@ QString walk(const Walk& w, const WalkSettings& settings) {
                           done, failure);
         steps += static_cast<int>(std::max<qsizetype>(actions.size(), 1));
     }
+    const double seconds = std::max<double>(static_cast<double>(clock.nsecsElapsed()) / 1e9, 1e-9);
+    print(QStringLiteral("random walk, seed %1: %2 steps in %3 runs, %4 steps a second")
+              .arg(settings.seed)
+              .arg(steps)
+              .arg(run - 1)
+              .arg(steps / seconds, 0, 'f', 0));
     return {};
 }
 

@@ -8,7 +8,8 @@
 //   FORMS_WALK_STEPS=N       takes N steps in all instead of the test's own number
 //   FORMS_WALK_REPLAY=FILE   performs once the actions of FILE instead of walking: the lines
 //                            between the markers a failing walk prints (a whole saved log does)
-// A failing walk prints its seed and, between the markers, the actions up to the failing one.
+// A failing walk prints its seed and, between the markers, the actions up to the failing one; a
+// walk that holds prints its seed, steps, runs and steps a second (bench/walks gathers them).
 #pragma once
 
 #include <QRandomGenerator>

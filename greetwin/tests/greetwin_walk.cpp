@@ -1,0 +1,225 @@
+// greetwin's random walk: the random user, the actions as real input, the windows read back.
+#include "greetwin_walk.h"
+
+#include "greetwin_test.h"
+#include "random_walk.h"
+
+#include <QAbstractButton>
+
+namespace greetwin::testing {
+
+namespace {
+
+// Characters a user may type: ASCII without the blank (a blank goes as "space"), accented
+// letters, a no-break space, other scripts, a combining accent and a character beyond 16 bits.
+const QStringList alphabet = [] {
+    QStringList all;
+    for (char c = '!'; c < 0x7F; ++c) all << QString(QLatin1Char(c));
+    for (const char* s : {"à", "è", "é", "ù", "€", "\u00A0", "α", "東", "\u0301", "😀"})
+        all << QString::fromUtf8(s);
+    return all;
+}();
+
+class Generator {
+  public:
+    explicit Generator(QRandomGenerator& random) : rng_(random) {}
+
+    // The next action of a random user, given what the model says is open and focused.
+    QString next(const GreetwinModel& m) {
+        if (!m.greeting) {
+            // The launcher alone: mostly back to the greeting window.
+            const int roll = pick(20);
+            return roll == 0   ? QStringLiteral("launcher Esci")
+                   : roll == 1 ? QStringLiteral("close Form1")
+                               : QStringLiteral("launcher Form1");
+        }
+        const int roll = pick(200);
+        if (roll < 2) return QStringLiteral("close Form2");
+        if (roll < 3 && m.launcher) return QStringLiteral("close Form1");
+        if (roll < 60) return QStringLiteral("click ") + target();
+        if (roll < 72) return QStringLiteral("alt ") + QChar(u"vcvcvcexsn"[pick(10)]);
+        if (roll < 92) return QStringLiteral("tab");
+        if (roll < 100) return QStringLiteral("backtab");
+        // Spaces go only to buttons: Tab into the name box selects its text, which a space
+        // would replace, and typing goes to the end of a box's text.
+        if (roll < 112 && !GreetwinModel::isTextBox(m.focus) &&
+            (m.focus != u"cmdEsci" || pick(10) == 0))
+            return QStringLiteral("space");
+        if (roll < 150) return QStringLiteral("type ") + text();
+        if (roll < 160) return QStringLiteral("erase");
+        if (roll < 180) return colour();
+        return font();
+    }
+
+  private:
+    int pick(int n) { return static_cast<int>(rng_.bounded(n)); }
+
+    // Any control, "Esci" rarely, so that runs last.
+    QString target() {
+        static const QStringList others{"cmdVisualizza", "cmdCancella", "Text1",
+                                        "Text2",         "Image1",      "Label1"};
+        return pick(30) == 0 ? QStringLiteral("cmdEsci") : others[pick(int(others.size()))];
+    }
+
+    QString text() {
+        const int length = pick(10) < 8 ? 1 + pick(8) : 9 + pick(60);
+        QString t;
+        for (int i = 0; i < length; ++i) t += alphabet[pick(static_cast<int>(alphabet.size()))];
+        return t;
+    }
+
+    QString colour() {
+        if (pick(5) == 0) return QStringLiteral("colour cancel");
+        return QStringLiteral("colour %1").arg(rng_.bounded(0x1000000u), 6, 16, QLatin1Char('0'));
+    }
+
+    QString font() {
+        if (pick(5) == 0) return QStringLiteral("font cancel");
+        static const int sizes[] = {8, 10, 12, 14, 18, 24};
+        QString f = QStringLiteral("font %1").arg(sizes[pick(6)]);
+        if (pick(2)) f += QStringLiteral(" bold");
+        if (pick(2)) f += QStringLiteral(" italic");
+        return f;
+    }
+
+    QRandomGenerator& rng_;
+};
+
+// The greeting box's text exactly as it holds it, no-break spaces kept.
+QString textOf(const QPlainTextEdit* box) {
+    return box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+QString describe(const GreetwinModel::Look& l) {
+    return QStringLiteral("%1%2%3 %4pt")
+        .arg(l.colour.name(), l.bold ? " bold" : "", l.italic ? " italic" : "")
+        .arg(l.size);
+}
+
+void type(const QString& text) {
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_End, Qt::ControlModifier);
+    if (QWidget* f = QApplication::focusWidget()) typeText(f, text);
+}
+
+// A choice through the dialog: the answer scripted, the menu entry chosen, and the dialog
+// checked to have opened on the control's waiting choice.
+QString choose(QWidget* window, const QString& verb, const QString& arg,
+               const GreetwinModel::Choices& was, ScriptedDialogs& script) {
+    const bool colour = verb == u"colour";
+    if (colour) {
+        script.colours.push_back(arg == u"cancel" ? std::nullopt
+                                                  : std::optional(QColor(u'#' + arg)));
+    } else if (arg == u"cancel") {
+        script.fonts.push_back(std::nullopt);
+    } else {
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setPointSize(arg.section(u' ', 0, 0).toInt());
+        f.setBold(arg.contains(u"bold"));
+        f.setItalic(arg.contains(u"italic"));
+        script.fonts.push_back(f);
+    }
+    const qsizetype shown = script.coloursShown.size() + script.fontsShown.size();
+    if (!chooseMenu(window, {"Scegli", colour ? "Colore" : "Carattere"}))
+        return QStringLiteral("no menu entry");
+    if (script.coloursShown.size() + script.fontsShown.size() != shown + 1)
+        return QStringLiteral("no dialog shown");
+    if (colour && script.coloursShown.last() != was.colour)
+        return QStringLiteral("the colour dialog opened on %1, model %2")
+            .arg(script.coloursShown.last().name(), was.colour.name());
+    if (!colour) {
+        const QFont& f = script.fontsShown.last();
+        if (f.pointSize() != was.size || f.bold() != was.bold || f.italic() != was.italic ||
+            script.effectsShown.last())
+            return QStringLiteral("the font dialog opened on %1").arg(f.toString());
+    }
+    return {};
+}
+
+}  // namespace
+
+QString perform(const QString& action, const GreetwinModel& model, ScriptedDialogs& script) {
+    const QString verb = action.section(u' ', 0, 0);
+    const QString arg = action.section(u' ', 1);
+    QWidget* window = formWindow("Form2");
+    if (verb == u"launcher") {
+        if (!chooseMenu(formWindow("Form1"), arg == u"Esci"
+                                                 ? QStringList{"Esci"}
+                                                 : QStringList{"Visualizza Form", "Form1"}))
+            return QStringLiteral("no launcher menu entry %1").arg(arg);
+        if (arg == u"Form1" && !QTest::qWaitFor([] { return activeFormWindow("Form2"); }))
+            return QStringLiteral("the greeting window did not open");
+    } else if (verb == u"close") {
+        QWidget* closed = formWindow(arg.toLatin1().constData());
+        if (!closed) return QStringLiteral("no window %1 to close").arg(arg);
+        closed->close();
+    } else if (verb == u"click") {
+        greetwin::testing::click(window, arg.toLatin1().constData());
+    } else if (verb == u"alt") {
+        pressAccessKey(window, arg.at(0).toLatin1());
+    } else if (verb == u"tab" || verb == u"backtab") {
+        pressKey(Qt::Key_Tab, verb == u"tab" ? Qt::NoModifier : Qt::ShiftModifier);
+    } else if (verb == u"space") {
+        pressKey(Qt::Key_Space);
+    } else if (verb == u"type") {
+        type(arg);
+    } else if (verb == u"erase") {
+        eraseText();
+    } else if (verb == u"colour" || verb == u"font") {
+        return choose(window, verb, arg, model.choices, script);
+    } else {
+        return QStringLiteral("unknown action");
+    }
+    return {};
+}
+
+QString mismatch(const forms::Program& program, const GreetwinModel& model) {
+    if (program.ended() != model.ended)
+        return QStringLiteral("ended: %1, model %2").arg(program.ended()).arg(model.ended);
+    QStringList open;
+    if (model.launcher && !model.ended) open << QStringLiteral("Form1");
+    if (model.greeting && !model.ended) open << QStringLiteral("Form2");
+    QStringList shown = visibleForms();
+    shown.sort();
+    if (shown != open)
+        return QStringLiteral("windows open: %1, model %2").arg(shown.join(u','), open.join(u','));
+    if (!model.greeting || model.ended) return {};
+    QWidget* window = formWindow("Form2");
+    QStringList wrong;
+    using forms::testing::printable;
+    if (textOf(greetingBox(window)) != model.text)
+        wrong << "Text1 text " + printable(textOf(greetingBox(window)).left(80)) + ", model " +
+                     printable(model.text.left(80));
+    if (nameBox(window)->text() != model.name)
+        wrong << "Text2 text " + printable(nameBox(window)->text().left(80)) + ", model " +
+                     printable(model.name.left(80));
+    const QFont f = greetingBox(window)->font();
+    const GreetwinModel::Look seen{
+        greetingBox(window)->palette().color(QPalette::Active, QPalette::Text), f.bold(),
+        f.italic(), f.pointSize()};
+    if (seen != model.look || f.underline() || f.family() != u"Sans Serif")
+        wrong << "Text1 look " + describe(seen) + ", model " + describe(model.look);
+    for (const QString& b : GreetwinModel::buttons()) {
+        auto* button = control<QAbstractButton>(window, b.toLatin1().constData());
+        if (!button->isEnabled()) wrong << b + " disabled";
+    }
+    if (QApplication::activeWindow() == window) {
+        QWidget* focus = QApplication::focusWidget();
+        const QString focused = focus ? focus->objectName() : QString();
+        if (focused != model.focus) wrong << "focus on " + focused + ", model " + model.focus;
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+QStringList drawRun(QRandomGenerator& random) {
+    Generator generator(random);
+    GreetwinModel drawn;
+    QStringList actions;
+    while (actions.size() < 120 && !drawn.ended) {
+        actions << generator.next(drawn);
+        drawn.apply(actions.back());
+    }
+    return actions;
+}
+
+}  // namespace greetwin::testing
