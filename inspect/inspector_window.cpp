@@ -2,6 +2,7 @@
 #include "inspector_window.h"
 
 #include "controls_panel.h"
+#include "source_view.h"
 #include "tracer.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
@@ -31,7 +33,7 @@ QPushButton* button(const QString& text, const char* name) {
 
 }  // namespace
 
-InspectorWindow::InspectorWindow(const QString& program) {
+InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     setObjectName(QStringLiteral("inspector"));
     setWindowTitle(tr("Inspector: %1").arg(program));
     setAccessibleName(windowTitle());
@@ -47,6 +49,12 @@ InspectorWindow::InspectorWindow(const QString& program) {
         tr("Each event, with the reads, writes and calls of its handler nested under it"));
     tracer_ = new Tracer(trace_);
     tracer_->setParent(this);
+    tracer_->setSources(&sources_);
+    source_ = new SourceView(sources_);
+    // The handler of the event or step chosen in the trace, with the lines that ran.
+    connect(
+        trace_->selectionModel(), &QItemSelectionModel::currentChanged, source_,
+        [this](const QModelIndex& current) { source_->showStep(TraceModel::entryOf(current)); });
 
     auto* traceLabel = new QLabel(tr("E&vents and what their handlers did:"));
     traceLabel->setBuddy(trace_);
@@ -62,7 +70,11 @@ InspectorWindow::InspectorWindow(const QString& program) {
     auto* tracePage = new QWidget;
     auto* traceLayout = new QVBoxLayout(tracePage);
     traceLayout->addWidget(traceLabel);
-    traceLayout->addWidget(trace_);
+    auto* traceAndCode = new QSplitter(Qt::Vertical);
+    traceAndCode->addWidget(trace_);
+    traceAndCode->addWidget(source_);
+    traceAndCode->setChildrenCollapsible(false);
+    traceLayout->addWidget(traceAndCode, 1);
     traceLayout->addLayout(buttons);
 
     controls_ = new ControlsPanel;
@@ -74,7 +86,7 @@ InspectorWindow::InspectorWindow(const QString& program) {
     tabs_->tabBar()->setAccessibleName(tr("Inspector pages"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    resize(640, 520);
+    resize(640, 640);
 
     connect(clear, &QPushButton::clicked, this, [this] { tracer_->clear(); });
     connect(pause_, &QPushButton::toggled, this, [this](bool on) {

@@ -226,3 +226,9 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
     if (line.size() > shownLength) shown += QStringLiteral("…");
     return shown;
 }
+
+SourcePlace lastPlace(const TraceEntry& event) {
+    for (auto it = event.children.rbegin(); it != event.children.rend(); ++it)
+        if ((*it)->kind != TraceEntry::Kind::Event && (*it)->place.line != 0) return (*it)->place;
+    return {};
+}

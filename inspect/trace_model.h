@@ -2,6 +2,7 @@
 // as a line of text only when the line is shown, copied or saved.
 #pragma once
 
+#include "source_place.h"
 #include "traced_text.h"
 
 #include <forms/observer.h>
@@ -31,12 +32,16 @@ struct TraceEntry {
     std::vector<forms::String> arguments;
     std::size_t dropped = 0;  // the events dropped, for the line that says so
     double budgetMb = 0;      // what the trace keeps at most
+    SourcePlace place;  // the line of the handler's code a read, write or call was made on
 
     TraceEntry* parent = nullptr;
     int row = 0;
     bool shown = false;  // an entry of the top level that is in the model
     std::vector<std::unique_ptr<TraceEntry>> children;
 };
+
+// The place of the last step of `event`'s own handler that has one (none: the handler's start).
+SourcePlace lastPlace(const TraceEntry& event);
 
 // The entry's line: in full, or with long values cut short (`whole` false) where it is only
 // shown.
@@ -58,6 +63,10 @@ class TraceModel : public QAbstractItemModel {
 
     const std::vector<std::unique_ptr<TraceEntry>>& top() const { return top_; }
     QModelIndex indexOf(const TraceEntry& entry) const;
+    // The entry a view's index stands for; nullptr for none.
+    static const TraceEntry* entryOf(const QModelIndex& index) {
+        return static_cast<const TraceEntry*>(index.internalPointer());
+    }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -66,9 +75,6 @@ class TraceModel : public QAbstractItemModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   private:
-    static const TraceEntry* entryOf(const QModelIndex& index) {
-        return static_cast<const TraceEntry*>(index.internalPointer());
-    }
     static bool isShown(const TraceEntry& entry);
     std::size_t firstEvent() const {
         return !top_.empty() && top_.front()->kind == TraceEntry::Kind::Dropped ? 1 : 0;

@@ -2,6 +2,8 @@
 // the view in batches.
 #include "tracer.h"
 
+#include "handler_source.h"
+
 #include <QTreeView>
 #include <algorithm>
 
@@ -91,6 +93,19 @@ TracedText Tracer::kept(const char* control, const char* member, const forms::St
     TracedText& last = lastValues_[{control, member}];
     last = last.keep(value);
     return last;
+}
+
+void Tracer::place(TraceEntry& e, const std::source_location& where) const {
+    if (where.line() != 0) {
+        e.place = {static_cast<int>(where.line()), static_cast<int>(where.column())};
+        return;
+    }
+    if (e.kind != TraceEntry::Kind::Read || !sources_ || open_.empty() || !open_.back().entry)
+        return;
+    const TraceEntry* event = open_.back().entry;
+    if (event->kind != TraceEntry::Kind::Event) return;
+    if (const Handler* handler = sources_->find(event->event))
+        e.place = handler->placeOf(e.control, e.member, lastPlace(*event));
 }
 
 TraceEntry* Tracer::add(std::unique_ptr<TraceEntry> e) {
@@ -185,22 +200,25 @@ void Tracer::eventEnded() {
 }
 
 void Tracer::propertyRead(const char* control, const char* member, const forms::String& value,
-                          bool isText) {
+                          bool isText, const std::source_location& where) {
     if (hidden()) return;
     auto e = entry(TraceEntry::Kind::Read, control, member);
     e->value = kept(control, member, value);
     e->isText = isText;
+    place(*e, where);
     add(std::move(e));
 }
 
 void Tracer::writeStarted(const char* control, const char* member, const forms::String& before,
-                          const forms::String& written, bool isText) {
+                          const forms::String& written, bool isText,
+                          const std::source_location& where) {
     TraceEntry* recorded = nullptr;
     if (!hidden()) {
         auto e = entry(TraceEntry::Kind::Write, control, member);
         e->before = kept(control, member, before);
         e->value = kept(control, member, written);
         e->isText = isText;
+        place(*e, where);
         recorded = add(std::move(e));
     }
     open_.push_back({TraceEntry::Kind::Write, recorded});
@@ -216,9 +234,11 @@ void Tracer::writeEnded(const forms::String& after) {
 
 void Tracer::dispatched(const char* control, forms::String member, std::int32_t id,
                         forms::DispatchOperation operation,
-                        std::span<const forms::String> arguments, forms::String result) {
+                        std::span<const forms::String> arguments, forms::String result,
+                        const std::source_location& where) {
     if (hidden()) return;
     auto e = entry(TraceEntry::Kind::Dispatch, control);
+    place(*e, where);
     e->dispatchMember = std::move(member);
     e->id = id;
     e->operation = operation;
@@ -228,18 +248,22 @@ void Tracer::dispatched(const char* control, forms::String member, std::int32_t 
 }
 
 void Tracer::methodCalled(const char* control, const char* method,
-                          std::span<const forms::String> arguments) {
+                          std::span<const forms::String> arguments,
+                          const std::source_location& where) {
     if (hidden()) return;
     auto e = entry(TraceEntry::Kind::Call, control, method);
+    place(*e, where);
     e->arguments.assign(arguments.begin(), arguments.end());
     add(std::move(e));
 }
 
-void Tracer::lifecycle(forms::LifecycleStep step, const char* form) {
+void Tracer::lifecycle(forms::LifecycleStep step, const char* form,
+                       const std::source_location& where) {
     if (!hidden()) {
         auto e = entry(TraceEntry::Kind::Lifecycle);
         e->step = step;
         e->form = form;
+        place(*e, where);
         add(std::move(e));
     }
     emit formsChanged();

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class HandlerSources;
 class QTreeView;
 
 class Tracer : public QObject, public forms::Observer {
@@ -23,6 +24,9 @@ class Tracer : public QObject, public forms::Observer {
     // Observes the run time from now on, until it is destroyed; shows the trace in `view`.
     explicit Tracer(QTreeView* view);
     ~Tracer() override;
+
+    // The program's handler sources, which place a read made through a conversion on its line.
+    void setSources(const HandlerSources* sources) { sources_ = sources; }
 
     void setPaused(bool paused) { paused_ = paused; }
     // What the trace may hold (bytes): beyond it the oldest events are dropped, and the trace's
@@ -38,16 +42,19 @@ class Tracer : public QObject, public forms::Observer {
     void eventStarted(const forms::EventInfo& event) override;
     void eventEnded() override;
     void propertyRead(const char* control, const char* member, const forms::String& value,
-                      bool isText) override;
+                      bool isText, const std::source_location& where) override;
     void writeStarted(const char* control, const char* member, const forms::String& before,
-                      const forms::String& written, bool isText) override;
+                      const forms::String& written, bool isText,
+                      const std::source_location& where) override;
     void writeEnded(const forms::String& after) override;
     void dispatched(const char* control, forms::String member, std::int32_t id,
                     forms::DispatchOperation operation, std::span<const forms::String> arguments,
-                    forms::String result) override;
+                    forms::String result, const std::source_location& where) override;
     void methodCalled(const char* control, const char* method,
-                      std::span<const forms::String> arguments) override;
-    void lifecycle(forms::LifecycleStep step, const char* form) override;
+                      std::span<const forms::String> arguments,
+                      const std::source_location& where) override;
+    void lifecycle(forms::LifecycleStep step, const char* form,
+                   const std::source_location& where) override;
     void errorRaised(forms::String message) override;
 
   signals:
@@ -62,6 +69,9 @@ class Tracer : public QObject, public forms::Observer {
         TraceEntry* entry;  // nullptr: not recorded (paused, or inside a step not recorded)
     };
 
+    // Sets where `entry` was made from: `where`, or for a read without a line, the next line of
+    // its handler's code that names the member.
+    void place(TraceEntry& entry, const std::source_location& where) const;
     // Records `entry` under the innermost open step, or at the top; nullptr when not recorded.
     TraceEntry* add(std::unique_ptr<TraceEntry> entry);
     bool hidden() const;
@@ -88,4 +98,5 @@ class Tracer : public QObject, public forms::Observer {
     bool paused_ = false;
     std::size_t budget_ = defaultBudget;
     std::size_t entryBytes_ = 0;  // what the entries recorded hold beside their traced texts
+    const HandlerSources* sources_ = nullptr;
 };

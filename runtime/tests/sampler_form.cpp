@@ -20,10 +20,10 @@ Sampler::Sampler()
     Option1.Click = [this] { log(u"Option1"); };
     Option2.Click = [this] { log(u"Option2"); };
     Check1.Click = [this] {
-        log(u"Check1=" + forms::String(1, static_cast<char16_t>(u'0' + Check1.Value)));
+        log(u"Check1=" + forms::String(1, static_cast<char16_t>(u'0' + Check1.Value.get())));
     };
     Check2.Click = [this] {
-        log(u"Check2=" + forms::String(1, static_cast<char16_t>(u'0' + Check2.Value)));
+        log(u"Check2=" + forms::String(1, static_cast<char16_t>(u'0' + Check2.Value.get())));
     };
     cmdAzione.Click = [this] {
         log(Text1.Text == u"PUGLIA" ? u"uguale" : u"diverso");

@@ -302,7 +302,7 @@ class ComboBox : public Control {
     ComboBox(Form& form, Design design);
 
     // Appends an item, or puts it at its place in alphabetical order where the box is sorted.
-    void AddItem(const String& item);
+    void AddItem(const String& item, std::source_location where = std::source_location::current());
 
   private:
     String text() const;
@@ -343,8 +343,8 @@ class ListBox : public Control {
     };
     ListBox(Form& form, Design design);
 
-    void AddItem(const String& item);
-    void Clear();
+    void AddItem(const String& item, std::source_location where = std::source_location::current());
+    void Clear(std::source_location where = std::source_location::current());
 
     BackColorMember BackColor{this, "BackColor"};
     ForeColorMember ForeColor{this, "ForeColor"};

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <source_location>
 #include <span>
 
 namespace forms {
@@ -49,9 +50,12 @@ class ObjectControl : public Control {
     ObjectControl(Form& form, Design design);
     ~ObjectControl() override;
 
-    Variant get(DispId id) const;
-    void put(DispId id, const Variant& value);
-    Variant call(DispId id, std::initializer_list<Variant> arguments = {});
+    // Each names the caller's line to the observer.
+    Variant get(DispId id, std::source_location where = std::source_location::current()) const;
+    void put(DispId id, const Variant& value,
+             std::source_location where = std::source_location::current());
+    Variant call(DispId id, std::initializer_list<Variant> arguments = {},
+                 std::source_location where = std::source_location::current());
 
   private:
     Dispatch& object() const;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <typeindex>
 
 namespace forms {
@@ -42,9 +43,9 @@ class Form : public PropertyOwner {
     const char* name() const { return design_.name; }
 
     // Makes the form visible, modeless and without owner.
-    void Show();
+    void Show(std::source_location where = std::source_location::current());
     // Closes the form; the next use of the program-wide instance loads it anew.
-    void Unload();
+    void Unload(std::source_location where = std::source_location::current());
 
   private:
     String caption() const;

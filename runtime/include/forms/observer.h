@@ -7,6 +7,7 @@
 #include <forms/values.h>
 
 #include <cstdint>
+#include <source_location>
 #include <span>
 
 namespace forms {
@@ -31,7 +32,9 @@ enum class LifecycleStep { Show, Unload, End };
 // exactly; truth values -1 and 0; colours 0x00BBGGRR; sizes in points; variants by their value
 // ("Empty" for none). A property's values are only lent for the call, unquoted, with `isText`
 // telling a text from a value written out: a long text is not copied for an observer that
-// keeps it already.
+// keeps it already. `where` is the place in the program's code a step was made from: its line
+// and column, or line 0 where no code of the program made it (the run time's own start, a tool's
+// write, a read through a conversion, which has no place for one).
 class Observer {
   public:
     virtual ~Observer() = default;
@@ -40,19 +43,22 @@ class Observer {
     virtual void eventStarted(const EventInfo& event) = 0;
     virtual void eventEnded() = 0;
     virtual void propertyRead(const char* control, const char* member, const String& value,
-                              bool isText) = 0;
+                              bool isText, const std::source_location& where) = 0;
     // A write, with the value before and the value written; the events the write raises come
     // before writeEnded, which has the value read back. A write that fails has no writeEnded.
     virtual void writeStarted(const char* control, const char* member, const String& before,
-                              const String& written, bool isText) = 0;
+                              const String& written, bool isText,
+                              const std::source_location& where) = 0;
     virtual void writeEnded(const String& after) = 0;
     virtual void dispatched(const char* control, String member, std::int32_t id,
                             DispatchOperation operation, std::span<const String> arguments,
-                            String result) = 0;
+                            String result, const std::source_location& where) = 0;
     // A call of a control's method (AddItem, Clear), as it starts.
     virtual void methodCalled(const char* control, const char* method,
-                              std::span<const String> arguments) = 0;
-    virtual void lifecycle(LifecycleStep step, const char* form) = 0;
+                              std::span<const String> arguments,
+                              const std::source_location& where) = 0;
+    virtual void lifecycle(LifecycleStep step, const char* form,
+                           const std::source_location& where) = 0;
     // The run time's standard error message, as it is about to be shown.
     virtual void errorRaised(String message) = 0;
 };
@@ -60,10 +66,10 @@ class Observer {
 namespace detail {
 inline Observer* observer = nullptr;
 
-inline void observeCall(const char* control, const char* method,
+inline void observeCall(const char* control, const char* method, const std::source_location& where,
                         std::span<const String> arguments = {}) {
     if (observer) [[unlikely]]
-        observer->methodCalled(control, method, arguments);
+        observer->methodCalled(control, method, arguments, where);
 }
 }  // namespace detail
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 
 namespace forms {
 
@@ -21,7 +22,7 @@ struct ProgramInfo {
 
 // Ends the program at once, whatever is open: every window closes and no handler runs after it,
 // not even the rest of the one that called End.
-[[noreturn]] void End();
+[[noreturn]] void End(std::source_location where = std::source_location::current());
 
 // One running program. The executables make one through `run`; the tests make one per case on
 // the application object of the test.

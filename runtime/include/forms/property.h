@@ -1,11 +1,13 @@
 // Property members that read and write like fields: `Text1.Text = u"Ciao " + Text2.Text;`.
 #pragma once
 
+#include <forms/located.h>
 #include <forms/observer.h>
 #include <forms/value_text.h>
 #include <forms/values.h>
 
 #include <functional>
+#include <source_location>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -72,19 +74,24 @@ class Property final : public PropertyBase {
         static_cast<PropertyOwner*>(owner)->properties_.push_back(this);
     }
 
-    T get() const {
+    T get(std::source_location where = std::source_location::current()) const {
         T value = (owner_->*Get)();
         if (detail::observer) [[unlikely]]
-            detail::observer->propertyRead(owner_->name(), name(), told(value), isText);
+            detail::observer->propertyRead(owner_->name(), name(), told(value), isText, where);
         return value;
     }
-    operator T() const { return get(); }
+    // A conversion takes no argument that could name the caller's line: its read has none. A
+    // template, so that comparing with a value finds only the comparison below, which has it.
+    template <class U>
+    requires std::is_same_v<U, T>
+    operator U() const { return get(std::source_location{}); }
 
-    Property& operator=(T value) {
+    // The value converts to `Located` where the program assigns it, naming that line.
+    Property& operator=(Located<T> value) {
         if (detail::observer) [[unlikely]]
-            observedWrite(std::move(value));
+            observedWrite(std::move(value.value), value.where);
         else
-            (owner_->*Set)(std::move(value));
+            (owner_->*Set)(std::move(value.value));
         return *this;
     }
     // Assigning one property to another copies the value, never the binding.
@@ -95,18 +102,18 @@ class Property final : public PropertyBase {
     bool writeText(const String& text) override {
         std::optional<T> value = parseValue<T>(text);
         if (!value) return false;
-        *this = std::move(*value);
+        *this = Located<T>(std::move(*value), std::source_location{});
         return true;
     }
 
-    // Comparing reads the property first; found through the property's type, so
-    // `cboRegione.Text == u"PUGLIA"` works.
+    // Comparing reads the property first, on the line of the value it is compared with; found
+    // through the property's type, so `cboRegione.Text == u"PUGLIA"` works.
     friend bool operator==(const Property& a,
-                           std::u16string_view b) requires std::is_same_v<T, String> {
-        return std::u16string_view(a.get()) == b;
+                           Located<std::u16string_view> b) requires std::is_same_v<T, String> {
+        return std::u16string_view(a.get(b.where)) == b.value;
     }
-    friend bool operator==(const Property& a, const T& b) requires(!std::is_same_v<T, String>) {
-        return a.get() == b;
+    friend bool operator==(const Property& a, Located<T> b) requires(!std::is_same_v<T, String>) {
+        return a.get(b.where) == b.value;
     }
 
   private:
@@ -130,9 +137,10 @@ class Property final : public PropertyBase {
         tell(told((owner_->*Get)()));
     }
 
-    void observedWrite(T value) {
+    void observedWrite(T value, const std::source_location& where) {
         tellCurrent([&](const String& before) {
-            detail::observer->writeStarted(owner_->name(), name(), before, told(value), isText);
+            detail::observer->writeStarted(owner_->name(), name(), before, told(value), isText,
+                                           where);
         });
         (owner_->*Set)(std::move(value));
         if (detail::observer)

@@ -41,10 +41,10 @@ void ComboBox::create(detail::Loader& loader) {
     combo->setEditText(detail::toQString(design_.text));
 }
 
-void ComboBox::AddItem(const String& item) {
+void ComboBox::AddItem(const String& item, std::source_location where) {
     if (detail::observer) [[unlikely]] {
         const String argument = traceText(item);
-        detail::observeCall(name(), "AddItem", {&argument, 1});
+        detail::observeCall(name(), "AddItem", where, {&argument, 1});
     }
     QComboBox* combo = comboOf(peer());
     const QString editText = combo->currentText();

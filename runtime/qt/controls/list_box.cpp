@@ -49,18 +49,18 @@ void ListBox::create(detail::Loader& loader) {
     }
 }
 
-void ListBox::AddItem(const String& item) {
+void ListBox::AddItem(const String& item, std::source_location where) {
     if (detail::observer) [[unlikely]] {
         const String argument = traceText(item);
-        detail::observeCall(name(), "AddItem", {&argument, 1});
+        detail::observeCall(name(), "AddItem", where, {&argument, 1});
     }
     QListWidget* list = listOf(peer());
     const int at = detail::addPosition(*list->model(), design_.sorted, item);
     list->insertItem(at, detail::toQString(item));
 }
 
-void ListBox::Clear() {
-    detail::observeCall(name(), "Clear");
+void ListBox::Clear(std::source_location where) {
+    detail::observeCall(name(), "Clear", where);
     listOf(peer())->clear();
 }
 

@@ -56,8 +56,8 @@ void Form::load() {
     if (Load) Load();
 }
 
-void Form::Show() {
-    if (detail::observer) detail::observer->lifecycle(LifecycleStep::Show, name());
+void Form::Show(std::source_location where) {
+    if (detail::observer) detail::observer->lifecycle(LifecycleStep::Show, name(), where);
     detail::FormWindow* window = peer_->window;
     if (window->isVisible()) {
         window->raise();
@@ -71,14 +71,16 @@ void Form::Show() {
     window->show();
 }
 
-void Form::Unload() { detail::ProgramState::current().unload(*this); }
+void Form::Unload(std::source_location where) {
+    detail::ProgramState::current().unload(*this, where);
+}
 
 Form& detail::instance(std::type_index type, const std::function<std::unique_ptr<Form>()>& make) {
     return ProgramState::current().instance(type, make);
 }
 
-void End() {
-    detail::ProgramState::current().end(0);
+void End(std::source_location where) {
+    detail::ProgramState::current().end(0, where);
     throw detail::EndOfProgram{};
 }
 
@@ -108,11 +110,11 @@ Form& ProgramState::instance(std::type_index type,
     return form;
 }
 
-void ProgramState::unload(Form& form) {
+void ProgramState::unload(Form& form, const std::source_location& where) {
     const auto it = std::find_if(loaded_.begin(), loaded_.end(),
                                  [&](const Loaded& l) { return l.form.get() == &form; });
     if (it == loaded_.end()) return;
-    if (observer) observer->lifecycle(LifecycleStep::Unload, form.name());
+    if (observer) observer->lifecycle(LifecycleStep::Unload, form.name(), where);
     if (form.peer_->window) form.peer_->window->hide();
     unloaded_.push_back(std::move(it->form));
     loaded_.erase(it);
@@ -120,9 +122,9 @@ void ProgramState::unload(Form& form) {
     if (!ended_ && !anyFormVisible()) end(0);
 }
 
-void ProgramState::end(int code) {
+void ProgramState::end(int code, const std::source_location& where) {
     if (ended_) return;
-    if (observer) observer->lifecycle(LifecycleStep::End, "");
+    if (observer) observer->lifecycle(LifecycleStep::End, "", where);
     ended_ = true;
     exitCode_ = code;
     for (Loaded& l : loaded_) {

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <memory>
+#include <source_location>
 #include <typeindex>
 #include <vector>
 
@@ -33,10 +34,11 @@ class ProgramState {
     std::vector<Form*> forms() const;
 
     Form& instance(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
-    // Closes `form` now and destroys it once the handler that asked for it has returned.
-    void unload(Form& form);
+    // Closes `form` now and destroys it once the handler that asked for it has returned; `where`
+    // is the line of the program's code that asked, if any.
+    void unload(Form& form, const std::source_location& where = {});
     // Ends the program with `code`: every window closes at once.
-    void end(int code);
+    void end(int code, const std::source_location& where = {});
 
     // Runs `action` as one handler: to its end, or to End, or to an error that is reported by
     // the standard error message and ends the program. An event raised while a handler runs

@@ -31,31 +31,32 @@ Dispatch& ObjectControl::object() const {
     return *object_;
 }
 
-Variant ObjectControl::get(DispId id) const {
+Variant ObjectControl::get(DispId id, std::source_location where) const {
     Variant value = object().get(id);
     if (detail::observer) [[unlikely]]
         detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Get,
-                                     {}, traceText(value));
+                                     {}, traceText(value), where);
     return value;
 }
 
-void ObjectControl::put(DispId id, const Variant& value) {
+void ObjectControl::put(DispId id, const Variant& value, std::source_location where) {
     object().put(id, value);
     if (detail::observer) [[unlikely]] {
         const String argument = traceText(value);
         detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Put,
-                                     {&argument, 1}, u"");
+                                     {&argument, 1}, u"", where);
     }
 }
 
-Variant ObjectControl::call(DispId id, std::initializer_list<Variant> arguments) {
+Variant ObjectControl::call(DispId id, std::initializer_list<Variant> arguments,
+                            std::source_location where) {
     Variant result =
         object().call(id, std::span<const Variant>(arguments.begin(), arguments.size()));
     if (detail::observer) [[unlikely]] {
         std::vector<String> texts;
         for (const Variant& a : arguments) texts.push_back(traceText(a));
         detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Call,
-                                     texts, traceText(result));
+                                     texts, traceText(result), where);
     }
     return result;
 }
