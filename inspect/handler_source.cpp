@@ -33,15 +33,15 @@ void readHandlers(const QString& path, const QString& file, std::vector<Handler>
 
 SourcePlace Handler::placeOf(std::string_view control, std::string_view member,
                              SourcePlace after) const {
-    const QString name =
+    const QString named =
         QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size())) +
         QLatin1Char('.') +
         QString::fromLatin1(member.data(), static_cast<qsizetype>(member.size()));
     for (int line = std::max(after.line, first); line <= last(); ++line) {
         const QString& text = lines[line - first];
         qsizetype from = line == after.line ? after.column : 0;
-        for (qsizetype at; (at = text.indexOf(name, from)) >= 0; from = at + 1) {
-            const qsizetype end = at + name.size();
+        for (qsizetype at; (at = text.indexOf(named, from)) >= 0; from = at + 1) {
+            const qsizetype end = at + named.size();
             if (at > 0 && isNamePart(text[at - 1])) continue;
             if (end < text.size() && isNamePart(text[end])) continue;
             return {line, static_cast<int>(at) + 1};
