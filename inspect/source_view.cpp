@@ -108,7 +108,9 @@ void SourceView::showStep(const TraceEntry* entry) {
             s.format.setProperty(QTextFormat::FullWidthSelection, true);
             grounds << s;
         }
-        if (run.kind == LineRun::Ran) grounds << ground(code_, i, 1, length, ranGround);
+        // The pointed line keeps its own ground over the whole line.
+        if (run.kind == LineRun::Ran && handler->first + i != pointed)
+            grounds << ground(code_, i, 1, length, ranGround);
         if (run.kind == LineRun::NotRun)
             grounds << ground(code_, i, 1, length, notRunGround, notRunText);
         if (run.kind == LineRun::ConditionOnly) {

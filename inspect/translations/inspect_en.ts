@@ -294,4 +294,31 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>SourceView</name>
+    <message>
+        <source>Handler's code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● ran, ◐ only its condition ran, ○ did not run; ▶ the chosen step's line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● ran   ◐ only the condition ran   ○ did not run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No code of the program runs for this event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an event in the trace to see its handler's code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

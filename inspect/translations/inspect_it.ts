@@ -294,4 +294,31 @@
         <translation>(%1 eventi più vecchi tolti: la traccia tiene al massimo %2 MB)</translation>
     </message>
 </context>
+<context>
+    <name>SourceView</name>
+    <message>
+        <source>Handler's code</source>
+        <translation>Codice del gestore</translation>
+    </message>
+    <message>
+        <source>● ran, ◐ only its condition ran, ○ did not run; ▶ the chosen step's line</source>
+        <translation>● eseguita, ◐ eseguita solo la condizione, ○ non eseguita; ▶ la riga del passo scelto</translation>
+    </message>
+    <message>
+        <source>● ran   ◐ only the condition ran   ○ did not run</source>
+        <translation>● eseguita   ◐ solo la condizione   ○ non eseguita</translation>
+    </message>
+    <message>
+        <source>No code of the program runs for this event.</source>
+        <translation>Per questo evento non si esegue codice del programma.</translation>
+    </message>
+    <message>
+        <source>Choose an event in the trace to see its handler's code.</source>
+        <translation>Scegli un evento nella traccia per vedere il codice del suo gestore.</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation>%1, in %2</translation>
+    </message>
+</context>
 </TS>

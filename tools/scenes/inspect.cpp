@@ -1,4 +1,5 @@
 // The inspector's scene for the snapshot tool: the inspector beside greetwin's greeting window.
+#include "capitals/program.h"
 #include "controls_panel.h"
 #include "forms_test.h"
 #include "greetwin/program.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 
 using forms::testing::chooseMenu;
 using forms::testing::control;
@@ -38,8 +40,18 @@ QWidget* beside(QWidget* program, QWidget* inspector) {
     return desk;
 }
 
-// greetwin under the inspector after one greeting in dark red; the inspector on its Trace page,
-// or on its Controls page with the greeting box selected.
+// Chooses the last line of the trace that starts with `line`: its handler's code is shown below.
+void chooseInTrace(InspectorWindow* inspector, const QString& line) {
+    auto* view = inspector->findChild<QTreeView*>(QStringLiteral("trace"));
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, line, -1,
+                             Qt::MatchStartsWith | Qt::MatchRecursive);
+    if (!found.isEmpty()) view->setCurrentIndex(found.last());
+}
+
+// greetwin under the inspector after one greeting in dark red; the inspector on its Trace page
+// with the write of the greeting's colour chosen, or on its Controls page with the greeting box
+// selected.
 QWidget* inspectorAfterAGreeting(forms::Program& p, bool controls) {
     // The colour dialog answers as a user who picks dark red.
     static ScriptedDialogs dialogs;
@@ -53,13 +65,31 @@ QWidget* inspectorAfterAGreeting(forms::Program& p, bool controls) {
     typeText(control<QLineEdit>(window, "Text2"), QStringLiteral("Anna"));
     chooseMenu(window, {"Scegli", "Colore"});
     QTest::mouseClick(control<QAbstractButton>(window, "cmdVisualizza"), Qt::LeftButton);
-    inspector->resize(600, 600);
+    inspector->resize(600, 720);
     inspector->tracer().flush();
+    chooseInTrace(inspector, QStringLiteral("write Text1.ForeColor"));
     QTest::qWait(50);
     if (controls) {
         inspector->findChild<QTabWidget*>(QStringLiteral("pages"))->setCurrentIndex(1);
         inspector->controls().select(QStringLiteral("Form2"), QStringLiteral("Text1"));
     }
+    QTest::qWait(50);
+    return beside(window, inspector);
+}
+
+// capitals under the inspector after "puglia" was typed in small letters and the list asked for:
+// the handler's code shows the three comparisons run and no branch taken.
+QWidget* inspectorAfterPugliaInSmallLetters(forms::Program& p) {
+    auto* inspector = new InspectorWindow(QStringLiteral("capitals"));
+    p.start<capitals::Form1>();
+    QWidget* window = formWindow("Form1");
+    inspector->showBeside(window);
+    typeText(control<QWidget>(window, "cboRegione")->findChild<QLineEdit*>(),
+             QStringLiteral("puglia"));
+    QTest::mouseClick(control<QAbstractButton>(window, "Command1"), Qt::LeftButton);
+    inspector->resize(600, 720);
+    inspector->tracer().flush();
+    chooseInTrace(inspector, QStringLiteral("Form1: Command1_Click"));
     QTest::qWait(50);
     return beside(window, inspector);
 }
@@ -70,6 +100,10 @@ static const SceneRegistration inspectScenes{{
     {"inspect-greeting",
      "the inspector beside greetwin's greeting window after a greeting in dark red",
      greetwin::programInfo, [](forms::Program& p) { return inspectorAfterAGreeting(p, false); }},
+    {"inspect-capitals",
+     "the inspector beside capitals after \"puglia\" in small letters: no branch taken",
+     capitals::programInfo,
+     [](forms::Program& p) { return inspectorAfterPugliaInSmallLetters(p); }},
     {"inspect-controls",
      "the inspector's Controls page on greetwin's greeting box, outlined, after a greeting",
      greetwin::programInfo, [](forms::Program& p) { return inspectorAfterAGreeting(p, true); }},
