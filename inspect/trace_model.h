@@ -32,7 +32,7 @@ struct TraceEntry {
     std::vector<forms::String> arguments;
     std::size_t dropped = 0;  // the events dropped, for the line that says so
     double budgetMb = 0;      // what the trace keeps at most
-    SourcePlace place;  // the line of the handler's code a read, write or call was made on
+    SourcePlace place;        // the line of the handler's code a read, write or call was made on
 
     TraceEntry* parent = nullptr;
     int row = 0;
