@@ -1,6 +1,5 @@
 # Helpers that give every program the same shape: a forms library the tests link, a thin
-# executable with the embedded assets and its install rules, and headless Qt test executables
-# under ctest.
+# executable with the embedded assets and its install rules, and headless Qt tests under ctest.
 include(${CMAKE_CURRENT_LIST_DIR}/greet_install.cmake)
 
 # greet_add_program(NAME FORMS src... [ASSETS]) builds NAME_forms (the program's windows) and the
@@ -17,23 +16,65 @@ function(greet_add_program name)
   greet_install_program(${name})
 endfunction()
 
-# greet_add_qt_test(NAME src... LIBS lib...) registers a QtTest executable that drives real
-# widgets on Qt's offscreen platform.
+# greet_add_qt_test(NAME src... LIBS lib...) registers the QtTest class that src names with
+# QTEST_MAIN as the test NAME, driving real widgets on Qt's offscreen platform. The Qt tests of one
+# folder share one executable, FOLDER_tests (greet_test_group), which runs the class its first
+# argument names: each test still runs in a process of its own, while Qt's headers, the
+# meta-object code and the link are paid for once a folder. With GREET_UNITY_TESTS its sources
+# are compiled a few at a time as unity sources.
 function(greet_add_qt_test name)
   cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
-  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} forms_testing Qt6::Test Qt6::Widgets greet_assets
-                                        greet_warnings)
-  add_test(NAME ${name} COMMAND ${name})
+  set(sources ${arg_UNPARSED_ARGUMENTS})
+  set(test_class "")
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} mains REGEX "^QTEST_([A-Z]+_)?MAIN\\(")
+    if(mains)
+      string(REGEX REPLACE "^QTEST_([A-Z]+_)?MAIN\\(([A-Za-z0-9_]+)\\).*" "\\2" test_class "${mains}")
+    endif()
+  endforeach()
+  if(NOT test_class)
+    message(FATAL_ERROR "${name}: none of its sources names its test class with QTEST_MAIN")
+  endif()
+  greet_test_group(group)
+  if(NOT TARGET ${group})
+    add_executable(${group})
+    set_target_properties(${group} PROPERTIES AUTOMOC ON UNITY_BUILD ${GREET_UNITY_TESTS})
+    # A unity source includes the tests' sources, so GCC takes their classes for a header's and
+    # warns when they use a type of the source's anonymous namespace, which is harmless there.
+    if(GREET_UNITY_TESTS)
+      target_compile_options(${group} PRIVATE -Wno-subobject-linkage)
+    endif()
+    # The sources' QTEST_MAIN enters their class in the group's table (grouped_tests.h).
+    target_compile_options(${group} PRIVATE -include ${PROJECT_SOURCE_DIR}/runtime/testing/grouped_tests.h)
+    target_link_libraries(${group} PRIVATE forms_grouped_tests_main forms_testing Qt6::Test Qt6::Widgets
+                                           greet_assets greet_warnings)
+  endif()
+  target_sources(${group} PRIVATE ${sources})
+  target_link_libraries(${group} PRIVATE ${arg_LIBS})
+  set_property(GLOBAL PROPERTY GREET_TEST_COMMAND_${name} ${group} ${test_class})
+  add_test(NAME ${name} COMMAND ${group} ${test_class})
   greet_headless_test_environment(${name})
+endfunction()
+
+# greet_test_group(OUT) sets OUT to the name of the current folder's Qt test executable: the
+# folder's path below the source root, without a last "tests", then "_tests" (greetwin_tests,
+# runtime_tests, tools_tests).
+function(greet_test_group out)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/?tests$" "" folder "${folder}")
+  string(REPLACE "/" "_" folder "${folder}")
+  set(${out} ${folder}_tests PARENT_SCOPE)
 endfunction()
 
 # greet_run_at_scales(TEST scale...) runs the registered TEST once more at each scale, as on a
 # HiDPI screen (QT_SCALE_FACTOR), under the name TEST_SCALE.
 function(greet_run_at_scales test)
+  get_property(command GLOBAL PROPERTY GREET_TEST_COMMAND_${test})
+  if(NOT command)
+    message(FATAL_ERROR "${test} is no test of greet_add_qt_test")
+  endif()
   foreach(scale IN LISTS ARGN)
-    add_test(NAME ${test}_${scale} COMMAND ${test})
+    add_test(NAME ${test}_${scale} COMMAND ${command})
     greet_headless_test_environment(${test}_${scale})
     set_property(TEST ${test}_${scale} APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=${scale})
   endforeach()

@@ -13,6 +13,11 @@
 #include <memory>
 #include <optional>
 
+// A script for greetwin under the inspector: its greeting window opened from the launcher's
+// menu, the name "Mario" typed into it.
+inline const QString greetingScript =
+    QStringLiteral("menu Visualizza Form/Form1; window Form2; type Text2 Mario");
+
 class Inspected {
   public:
     // Starts `program` under the inspector; the start form's window is `window` from then on.

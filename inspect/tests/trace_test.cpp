@@ -9,9 +9,6 @@
 
 namespace {
 
-const QString greeting =
-    QStringLiteral("menu Visualizza Form/Form1; window Form2; type Text2 Mario");
-
 // Starts `program`, runs `setup`, clears the trace, runs `action`; the trace of the action.
 QStringList traceOf(const char* program, const char* window, const QString& setup,
                     const QString& action) {
@@ -52,7 +49,7 @@ class TraceTest : public QObject {
     // typed text before it.
     void everyStepKeepsItsOwnTextAsTheGreetingGrows() {
         Inspected inspected("greetwin", "Form1");
-        QVERIFY(inspected.run(greeting));
+        QVERIFY(inspected.run(greetingScript));
         inspected.clearTrace();
         QVERIFY(
             inspected.run("click cmdVisualizza; click cmdVisualizza; type Text1 !; "
@@ -130,7 +127,7 @@ void TraceTest::greetwin_data() {
                                  << "window Form1; menu Visualizza Form/Form1"
                                  << QStringList{R"(Form1: mnuForm1_Click)", R"(  Show Form2)"};
     QTest::newRow("Visualizza, no dialog used")
-        << greeting << "click cmdVisualizza"
+        << greetingScript << "click cmdVisualizza"
         << QStringList{R"(Form2: cmdVisualizza_Click)",
                        R"(  read Text2.Text → "Mario")",
                        R"(  read Text1.Text → "")",
@@ -146,7 +143,7 @@ void TraceTest::greetwin_data() {
                        R"(  get CommonDialog1.FontSize [25] → 8)",
                        R"(  write Text1.FontSize: 12 → 8)"};
     QTest::newRow("Visualizza again, by its access key")
-        << greeting + "; click cmdVisualizza"
+        << greetingScript + "; click cmdVisualizza"
         << "alt V"
         << QStringList{R"(Form2: cmdVisualizza_Click)",
                        R"(  read Text2.Text → "Mario")",
@@ -163,7 +160,7 @@ void TraceTest::greetwin_data() {
                        R"(  get CommonDialog1.FontSize [25] → 8)",
                        R"(  write Text1.FontSize: 8 → 8)"};
     QTest::newRow("Visualizza after both dialogs")
-        << greeting +
+        << greetingScript +
                "; colour ok B01030; menu Scegli/Colore; font ok 14 bold italic; menu "
                "Scegli/Carattere"
         << "click cmdVisualizza"
@@ -182,31 +179,31 @@ void TraceTest::greetwin_data() {
                        R"(  get CommonDialog1.FontSize [25] → 14)",
                        R"(  write Text1.FontSize: 12 → 14)"};
     QTest::newRow("colour dialog, OK")
-        << greeting << "colour ok B01030; menu Scegli/Colore"
+        << greetingScript << "colour ok B01030; menu Scegli/Colore"
         << QStringList{R"(Form2: mnuColore_Click)",
                        R"(  call CommonDialog1.ShowColor [32]() → Empty)"};
     QTest::newRow("colour dialog, Cancel")
-        << greeting << "colour cancel; menu Scegli/Colore"
+        << greetingScript << "colour cancel; menu Scegli/Colore"
         << QStringList{R"(Form2: mnuColore_Click)",
                        R"(  call CommonDialog1.ShowColor [32]() → Empty)"};
     QTest::newRow("font dialog, OK")
-        << greeting << "font ok 14 bold; menu Scegli/Carattere"
+        << greetingScript << "font ok 14 bold; menu Scegli/Carattere"
         << QStringList{R"(Form2: mnuCarattere_Click)",
                        R"(  call CommonDialog1.ShowFont [33]() → Empty)"};
     QTest::newRow("font dialog, Cancel")
-        << greeting << "font cancel; menu Scegli/Carattere"
+        << greetingScript << "font cancel; menu Scegli/Carattere"
         << QStringList{R"(Form2: mnuCarattere_Click)",
                        R"(  call CommonDialog1.ShowFont [33]() → Empty)"};
-    QTest::newRow("Cancella") << greeting + "; click cmdVisualizza"
+    QTest::newRow("Cancella") << greetingScript + "; click cmdVisualizza"
                               << "click cmdCancella"
                               << QStringList{R"(Form2: cmdCancella_Click)",
                                              R"(  write Text1.Text: "Ciao Mario" → "")"};
     QTest::newRow("Cancella, box empty")
-        << greeting << "click cmdCancella"
+        << greetingScript << "click cmdCancella"
         << QStringList{R"(Form2: cmdCancella_Click)", R"(  write Text1.Text: "" → "")"};
-    QTest::newRow("Esci") << greeting << "click cmdEsci"
+    QTest::newRow("Esci") << greetingScript << "click cmdEsci"
                           << QStringList{R"(Form2: cmdEsci_Click)", R"(  Unload Form2)"};
-    QTest::newRow("launcher's Esci") << greeting << "window Form1; menu Esci"
+    QTest::newRow("launcher's Esci") << greetingScript << "window Form1; menu Esci"
                                      << QStringList{R"(Form1: mnuEsci_Click)", R"(  End)"};
 }
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-const QString greeting =
-    QStringLiteral("menu Visualizza Form/Form1; window Form2; type Text2 Mario");
-
 QTreeView* traceView(const Inspected& inspected) {
     return inspected.inspector().findChild<QTreeView*>(QStringLiteral("trace"));
 }
@@ -38,7 +35,7 @@ class TraceViewTest : public QObject {
   private slots:
     void theNewestEventIsShownOpenWithItsSteps() {
         Inspected inspected("greetwin", "Form1");
-        QVERIFY(inspected.run(greeting));
+        QVERIFY(inspected.run(greetingScript));
         inspected.clearTrace();
         QVERIFY(inspected.run("click cmdVisualizza; click cmdCancella"));
         const QTreeView* view = traceView(inspected);
@@ -55,7 +52,7 @@ class TraceViewTest : public QObject {
 
     void aBurstOfPressesReachesTheViewWhole() {
         Inspected inspected("greetwin", "Form1");
-        QVERIFY(inspected.run(greeting));
+        QVERIFY(inspected.run(greetingScript));
         inspected.clearTrace();
         auto* button = inspected.window()->findChild<QAbstractButton*>("cmdVisualizza");
         QVERIFY(button);
