@@ -20,8 +20,7 @@ endfunction()
 # QTEST_MAIN as the test NAME, driving real widgets on Qt's offscreen platform. The Qt tests of one
 # folder share one executable, FOLDER_tests (greet_test_group), which runs the class its first
 # argument names: each test still runs in a process of its own, while Qt's headers, the
-# meta-object code and the link are paid for once a folder. With GREET_UNITY_TESTS its sources
-# are compiled a few at a time as unity sources.
+# meta-object code and the link are paid for once a folder.
 function(greet_add_qt_test name)
   cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
   set(sources ${arg_UNPARSED_ARGUMENTS})
@@ -38,14 +37,22 @@ function(greet_add_qt_test name)
   greet_test_group(group)
   if(NOT TARGET ${group})
     add_executable(${group})
-    set_target_properties(${group} PROPERTIES AUTOMOC ON UNITY_BUILD ${GREET_UNITY_TESTS})
-    # A unity source includes the tests' sources, so GCC takes their classes for a header's and
-    # warns when they use a type of the source's anonymous namespace, which is harmless there.
-    if(GREET_UNITY_TESTS)
+    set_target_properties(${group} PROPERTIES AUTOMOC ON)
+    greet_quick_test_build(${group})
+    # The sources' QTEST_MAIN enters their class in the group's table: grouped_tests.h comes
+    # ahead of each source, in a unity source ahead of each source it includes, so that the
+    # meta-object code compiled beside them does without Qt's test and widget headers.
+    set(grouped_tests_h ${PROJECT_SOURCE_DIR}/runtime/testing/grouped_tests.h)
+    get_target_property(unity ${group} UNITY_BUILD)
+    if(unity)
+      set_target_properties(${group} PROPERTIES
+        UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"${grouped_tests_h}\"")
+      # There GCC takes the tests' classes for a header's and warns when they use a type of the
+      # source's anonymous namespace, which is harmless.
       target_compile_options(${group} PRIVATE -Wno-subobject-linkage)
+    else()
+      target_compile_options(${group} PRIVATE -include ${grouped_tests_h})
     endif()
-    # The sources' QTEST_MAIN enters their class in the group's table (grouped_tests.h).
-    target_compile_options(${group} PRIVATE -include ${PROJECT_SOURCE_DIR}/runtime/testing/grouped_tests.h)
     target_link_libraries(${group} PRIVATE forms_grouped_tests_main forms_testing Qt6::Test Qt6::Widgets
                                            greet_assets greet_warnings)
   endif()
@@ -64,6 +71,17 @@ function(greet_test_group out)
   string(REGEX REPLACE "/?tests$" "" folder "${folder}")
   string(REPLACE "/" "_" folder "${folder}")
   set(${out} ${folder}_tests PARENT_SCOPE)
+endfunction()
+
+# greet_quick_test_build(TARGET): with GREET_QUICK_TESTS, the test executable TARGET is built for
+# one run from a fresh tree: its sources a few at a time as unity sources and, in the release
+# build, its own code at -O1 with line tables only. What the tests check, the run time and the
+# programs, keeps the build's own flags.
+function(greet_quick_test_build target)
+  if(GREET_QUICK_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1 -g1>)
+  endif()
 endfunction()
 
 # greet_run_at_scales(TEST scale...) runs the registered TEST once more at each scale, as on a

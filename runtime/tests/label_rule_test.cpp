@@ -9,7 +9,7 @@ using forms::core::PixelRect;
 
 namespace {
 
-struct Case {
+struct LabelCase {
     const char* what;
     std::vector<PixelRect> labels, boxes;
     std::vector<int> expected;
@@ -23,7 +23,7 @@ TEST(LabelRule, ALabelDescribesTheBoxOnItsRowOrElseBelowIt) {
     const PixelRect regione{8, 16, 193, 33};  // capitals: the label ends one pixel into both
     const PixelRect combo{8, 48, 121, 28};
     const PixelRect list{144, 48, 129, 163};
-    const Case cases[] = {
+    const LabelCase cases[] = {
         {"on the row, to the left", {nome}, {nameBox}, {0}},
         {"to the right names nothing", {{410, 8, 81, 33}}, {nameBox}, {-1}},
         {"above, overlapping by a pixel", {regione}, {combo}, {0}},
@@ -45,7 +45,7 @@ TEST(LabelRule, ALabelDescribesTheBoxOnItsRowOrElseBelowIt) {
          {{60, 40, 100, 20}, {60, 0, 100, 20}},
          {1, 0}},
     };
-    for (const Case& c : cases)
+    for (const LabelCase& c : cases)
         EXPECT_EQ(describingLabels(c.labels, c.boxes), c.expected) << c.what;
 }
 
