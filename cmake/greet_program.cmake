@@ -73,10 +73,10 @@ function(greet_test_group out)
   set(${out} ${folder}_tests PARENT_SCOPE)
 endfunction()
 
-# greet_quick_test_build(TARGET): with GREET_QUICK_TESTS, the test executable TARGET is built for
-# one run from a fresh tree: its sources a few at a time as unity sources and, in the release
-# build, its own code at -O1 with line tables only. What the tests check, the run time and the
-# programs, keeps the build's own flags.
+# greet_quick_test_build(TARGET): with GREET_QUICK_TESTS, TARGET, code that only the tests and
+# tools run, is built for one run from a fresh tree: its sources a few at a time as unity
+# sources and, in the release build, at -O1 with line tables only. What the tests check, the run
+# time and the programs, keeps the build's own flags.
 function(greet_quick_test_build target)
   if(GREET_QUICK_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
