@@ -47,9 +47,6 @@ function(greet_add_qt_test name)
     if(unity)
       set_target_properties(${group} PROPERTIES
         UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"${grouped_tests_h}\"")
-      # There GCC takes the tests' classes for a header's and warns when they use a type of the
-      # source's anonymous namespace, which is harmless.
-      target_compile_options(${group} PRIVATE -Wno-subobject-linkage)
     else()
       target_compile_options(${group} PRIVATE -include ${grouped_tests_h})
     endif()

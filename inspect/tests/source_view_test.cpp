@@ -12,9 +12,6 @@
 
 namespace {
 
-const QString greeting =
-    QStringLiteral("menu Visualizza Form/Form1; window Form2; type Text2 Mario");
-
 // Clicks the last line of the trace that reads `line` (its indent left out), opening the lines
 // it is nested in first.
 bool chooseInTrace(Inspected& inspected, const QString& line) {
@@ -96,7 +93,7 @@ class SourceViewTest : public QObject {
             << QStringList{
                    ran + "void Form2::mnuCarattere_Click() { CommonDialog1.call(dlg::ShowFont); }"};
         QTest::newRow("greetwin cmdVisualizza")
-            << "greetwin" << greeting << "click cmdVisualizza"
+            << "greetwin" << greetingScript << "click cmdVisualizza"
             << "Form2: cmdVisualizza_Click"
             << QStringList{
                    ran + "const forms::String name = Text2.Text;",
@@ -110,11 +107,11 @@ class SourceViewTest : public QObject {
                        "CommonDialog1.get(dlg::FontUnderline).toTruth();",
                    ran + "Text1.FontSize = CommonDialog1.get(dlg::FontSize).toFloat();"};
         QTest::newRow("greetwin cmdCancella")
-            << "greetwin" << greeting << "click cmdCancella"
+            << "greetwin" << greetingScript << "click cmdCancella"
             << "Form2: cmdCancella_Click"
             << QStringList{ran + "void Form2::cmdCancella_Click() { Text1.Text = u\"\"; }"};
         QTest::newRow("greetwin cmdEsci")
-            << "greetwin" << greeting << "click cmdEsci"
+            << "greetwin" << greetingScript << "click cmdEsci"
             << "Form2: cmdEsci_Click"
             << QStringList{ran + "void Form2::cmdEsci_Click() { Unload(); }"};
         QTest::newRow("greetwin mnuEsci")
@@ -323,7 +320,7 @@ class SourceViewTest : public QObject {
         QFETCH(QString, step);
         QFETCH(QString, line);
         Inspected inspected("greetwin", "Form1");
-        QVERIFY(inspected.run(greeting));
+        QVERIFY(inspected.run(greetingScript));
         inspected.clearTrace();
         QVERIFY(inspected.run("click cmdVisualizza"));
         QVERIFY2(chooseInTrace(inspected, step), qPrintable(inspected.trace().join('\n')));

@@ -82,7 +82,7 @@ class TraceTest : public QObject {
     // the newest press stays whole and the program's greeting is untouched.
     void traceBeyondItsBudgetDropsItsOldestEvents() {
         Inspected inspected("greetwin", "Form1");
-        QVERIFY(inspected.run(greeting));
+        QVERIFY(inspected.run(greetingScript));
         inspected.clearTrace();
         inspected.inspector().tracer().setBudget(32 * 1024);
         constexpr int presses = 100;
