@@ -3,6 +3,7 @@
 
 #include "convert.h"
 #include "font_members.h"
+#include "last_writers.h"
 #include "objects/font_style_match.h"
 
 #include <forms/introspection.h>
@@ -85,7 +86,7 @@ class UnlimitedEditing : public QStyledItemDelegate {
 };
 
 QTableWidget* table(const QString& name, const QStringList& headers) {
-    auto* t = new QTableWidget(0, 2);
+    auto* t = new QTableWidget(0, static_cast<int>(headers.size()));
     t->setObjectName(name);
     t->setHorizontalHeaderLabels(headers);
     t->horizontalHeader()->setStretchLastSection(true);
@@ -183,7 +184,10 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     design_ = table(QStringLiteral("designValues"), {tr("Design value"), tr("Value")});
     design_->setAccessibleName(tr("Design values"));
     design_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    values_ = table(QStringLiteral("currentValues"), {tr("Property"), tr("Current value")});
+    values_ = table(QStringLiteral("currentValues"),
+                    {tr("Property"), tr("Current value"), tr("Last written by")});
+    // One line a value: a long writer is cut short, and whole in its tool tip.
+    values_->setWordWrap(false);
     values_->setAccessibleName(tr("Current values"));
     values_->setAccessibleDescription(tr("Press F2 on a value to change it"));
     values_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
@@ -371,10 +375,14 @@ void ControlsPanel::showDesign(const Selection& sel) {
 }
 
 void ControlsPanel::refreshValues() {
-    // A value being edited is not overwritten under the learner's hands.
+    // A value being edited is not overwritten under the learner's hands; who wrote the values
+    // is shown all the same, also the write the edit has just made.
     const QWidget* focus = QApplication::focusWidget();
-    if (focus && focus != values_ && values_->isAncestorOf(focus)) return;
+    const bool editing = focus && focus != values_ && values_->isAncestorOf(focus);
     const Selection sel = selection();
+    if (editing &&
+        (!sel.form || values_->rowCount() != static_cast<int>(sel.owner().properties().size())))
+        return;
     updating_ = true;
     if (!sel.form) {
         values_->setRowCount(0);
@@ -385,6 +393,14 @@ void ControlsPanel::refreshValues() {
         for (std::size_t i = 0; i < properties.size(); ++i) {
             const int row = static_cast<int>(i);
             const QString value = toQString(properties[i]->text());
+            const QString by = writerOf(sel, i, value);
+            if (!values_->item(row, 2) || values_->item(row, 2)->text() != by) {
+                auto* item = new QTableWidgetItem(by);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                item->setToolTip(by);  // whole where the column cuts it short
+                values_->setItem(row, 2, item);
+            }
+            if (editing) continue;
             if (values_->item(row, 1) && values_->item(row, 1)->text() == value &&
                 values_->item(row, 0)->text() == QString::fromLatin1(properties[i]->name()))
                 continue;
@@ -395,6 +411,28 @@ void ControlsPanel::refreshValues() {
         values_->resizeColumnToContents(0);
     }
     updating_ = false;
+}
+
+const char* ControlsPanel::Selection::name() const {
+    return control ? control->name() : menu ? menu->name() : form->name();
+}
+
+const std::vector<forms::String>& ControlsPanel::Selection::designTexts() const {
+    return menu ? forms::introspection::designTexts(*menu)
+                : forms::introspection::designTexts(*form, control);
+}
+
+QString ControlsPanel::writerOf(const Selection& s, std::size_t index, const QString& value) const {
+    const forms::PropertyBase& property = *s.owner().properties()[index];
+    const LastWrite* last = writers_ ? writers_->find(s.name(), property.name()) : nullptr;
+    if (last && toQString(last->after) == value) {
+        // A handler of the selection's own form goes without the form's name.
+        const QString ownForm = QString::fromLatin1(s.form->name()) + QStringLiteral(": ");
+        return last->by.startsWith(ownForm) ? last->by.mid(ownForm.size()) : last->by;
+    }
+    const std::vector<forms::String>& design = s.designTexts();
+    if (!last && index < design.size() && toQString(design[index]) == value) return tr("design");
+    return tr("the user");
 }
 
 forms::PropertyBase* ControlsPanel::currentProperty() const {

@@ -3,8 +3,12 @@
 // properties.
 #pragma once
 
-#include <QWidget>
+#include <forms/values.h>
 
+#include <QWidget>
+#include <vector>
+
+class LastWriters;
 class QPushButton;
 class QSplitter;
 class QTimer;
@@ -31,6 +35,8 @@ class ControlsPanel : public QWidget {
     void reloadForms();
     // Shows the selected control's current values again.
     void refreshValues();
+    // Where each current value's last writer is found.
+    void setWriters(const LastWriters* writers) { writers_ = writers; }
     // Selects the control or menu entry `control` of the form `form` (the form itself for an
     // empty name).
     bool select(const QString& form, const QString& control);
@@ -50,6 +56,9 @@ class ControlsPanel : public QWidget {
         bool write(forms::PropertyBase& property, const QString& text) const;
         // Writes back the selection's design values as the inspector.
         void backToDesign() const;
+        const char* name() const;
+        // Its properties' values when its form was loaded.
+        const std::vector<forms::String>& designTexts() const;
     };
     Selection selection() const;
     void showSelection();
@@ -57,6 +66,9 @@ class ControlsPanel : public QWidget {
     void edited(QTableWidgetItem* item);
     // The selected control's property on the values table's current row, if any.
     forms::PropertyBase* currentProperty() const;
+    // What last wrote the value `value` of the selection's property at `index`: a handler and
+    // its line, the inspector, the user (a value no write left), or the design.
+    QString writerOf(const Selection& s, std::size_t index, const QString& value) const;
     // Offers the colour dialog for the current row's colour, and writes the colour chosen.
     void pickColour();
     // Offers the font dialog on the selected control's font, and writes each font member whose
@@ -76,4 +88,5 @@ class ControlsPanel : public QWidget {
     QTimer* refresh_;          // reads the current values again while the page is shown
     bool updating_ = false;    // the panel itself is filling the tables
     bool treeFitted_ = false;  // the tree's width was fitted to its columns
+    const LastWriters* writers_ = nullptr;
 };

@@ -96,6 +96,7 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     connect(copy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(tracer_->plainText()); });
     connect(saveButton, &QPushButton::clicked, this, &InspectorWindow::save);
+    controls_->setWriters(&tracer_->writers());
     connect(tracer_, &Tracer::changed, controls_, &ControlsPanel::refreshValues);
     connect(tracer_, &Tracer::formsChanged, controls_, &ControlsPanel::reloadForms,
             Qt::QueuedConnection);

@@ -182,7 +182,7 @@ void Tracer::eventStarted(const forms::EventInfo& event) {
             recorded = model_.add(*open_.back().entry, std::move(e));
         }
     }
-    open_.push_back({TraceEntry::Kind::Event, recorded});
+    open_.push_back({TraceEntry::Kind::Event, recorded, event});
 }
 
 void Tracer::eventEnded() {
@@ -221,12 +221,17 @@ void Tracer::writeStarted(const char* control, const char* member, const forms::
         place(*e, where);
         recorded = add(std::move(e));
     }
-    open_.push_back({TraceEntry::Kind::Write, recorded});
+    const forms::EventInfo* in = nullptr;
+    for (auto o = open_.rbegin(); o != open_.rend() && !in; ++o)
+        if (o->kind == TraceEntry::Kind::Event) in = &o->event;
+    LastWrite& last = writers_.wrote(control, member, in, static_cast<int>(where.line()), written);
+    open_.push_back({TraceEntry::Kind::Write, recorded, {}, &last});
 }
 
 void Tracer::writeEnded(const forms::String& after) {
     if (open_.empty() || open_.back().kind != TraceEntry::Kind::Write) return;
     TraceEntry* write = open_.back().entry;
+    open_.back().written->after = after;
     open_.pop_back();
     if (write && !write->value.is(after)) write->value = kept(write->control, write->member, after);
     if (open_.empty()) emit changed();

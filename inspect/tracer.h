@@ -2,6 +2,7 @@
 // reads, writes and calls of its handler nested under it, shown in a tree view.
 #pragma once
 
+#include "last_writers.h"
 #include "trace_model.h"
 
 #include <forms/observer.h>
@@ -27,6 +28,8 @@ class Tracer : public QObject, public forms::Observer {
 
     // The program's handler sources, which place a read made through a conversion on its line.
     void setSources(const HandlerSources* sources) { sources_ = sources; }
+    // Who last wrote each member, also while paused or after the trace was cleared.
+    const LastWriters& writers() const { return writers_; }
 
     void setPaused(bool paused) { paused_ = paused; }
     // What the trace may hold (bytes): beyond it the oldest events are dropped, and the trace's
@@ -66,7 +69,9 @@ class Tracer : public QObject, public forms::Observer {
   private:
     struct Open {
         TraceEntry::Kind kind;
-        TraceEntry* entry;  // nullptr: not recorded (paused, or inside a step not recorded)
+        TraceEntry* entry;         // nullptr: not recorded (paused, or inside a step not recorded)
+        forms::EventInfo event{};  // an event: which
+        LastWrite* written = nullptr;  // a write: its record as the member's last
     };
 
     // Sets where `entry` was made from: `where`, or for a read without a line, the next line of
@@ -99,4 +104,5 @@ class Tracer : public QObject, public forms::Observer {
     std::size_t budget_ = defaultBudget;
     std::size_t entryBytes_ = 0;  // what the entries recorded hold beside their traced texts
     const HandlerSources* sources_ = nullptr;
+    LastWriters writers_;
 };

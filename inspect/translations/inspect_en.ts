@@ -163,6 +163,18 @@
         <source>Font of %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Last written by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the user</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>
@@ -318,6 +330,21 @@
     </message>
     <message>
         <source>%1, in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LastWriters</name>
+    <message>
+        <source>the run time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

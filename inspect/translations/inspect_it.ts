@@ -163,6 +163,18 @@
         <source>Font of %1</source>
         <translation>Carattere di %1</translation>
     </message>
+    <message>
+        <source>Last written by</source>
+        <translation>Ultima scrittura da</translation>
+    </message>
+    <message>
+        <source>design</source>
+        <translation>progetto</translation>
+    </message>
+    <message>
+        <source>the user</source>
+        <translation>l'utente</translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>
@@ -319,6 +331,21 @@
     <message>
         <source>%1, in %2</source>
         <translation>%1, in %2</translation>
+    </message>
+</context>
+<context>
+    <name>LastWriters</name>
+    <message>
+        <source>the run time</source>
+        <translation>il run time</translation>
+    </message>
+    <message>
+        <source>the inspector</source>
+        <translation>l'ispettore</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, riga %2</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,12 @@ bool write(const Form& form, const Menu& menu, PropertyBase& property, const Str
 void backToDesign(const Form& form, const Control* control);
 void backToDesign(const Form& form, const Menu& menu);
 
+// The values of the properties of `control` (of the form for nullptr), or of `menu`, when the
+// form was loaded, in the order of their properties; empty where the form was loaded while
+// nothing observed.
+const std::vector<String>& designTexts(const Form& form, const Control* control);
+const std::vector<String>& designTexts(const Menu& menu);
+
 // Outlines `control` in its window, following it as it moves; nullptr removes the outline.
 void outline(const Control* control);
 // Outlines the menu bar's entry that `menu` is reached through: the entry itself on the bar, or

@@ -76,6 +76,15 @@ bool introspection::write(const Form& form, const Menu& menu, PropertyBase& prop
     return writeAs(form, menu.name(), property, text);
 }
 
+const std::vector<String>& introspection::designTexts(const Form& form, const Control* control) {
+    return control ? detail::Introspection::peerOf(*control).designTexts
+                   : detail::Introspection::peerOf(form).designTexts;
+}
+
+const std::vector<String>& introspection::designTexts(const Menu& menu) {
+    return detail::Introspection::peerOf(menu).designTexts;
+}
+
 void introspection::backToDesign(const Form& form, const Control* control) {
     if (control)
         restore(form, control->name(), *control,
