@@ -1,4 +1,4 @@
-// The inspector's scene for the snapshot tool: the inspector beside greetwin's greeting window.
+// The inspector's scenes for the snapshot tool: the inspector beside greetwin's greeting window.
 #include "capitals/program.h"
 #include "controls_panel.h"
 #include "forms_test.h"
@@ -49,10 +49,13 @@ void chooseInTrace(InspectorWindow* inspector, const QString& line) {
     if (!found.isEmpty()) view->setCurrentIndex(found.last());
 }
 
+enum class Shown { Trace, Controls, TraceBeyondItsBudget };
+
 // greetwin under the inspector after one greeting in dark red; the inspector on its Trace page
 // with the write of the greeting's colour chosen, or on its Controls page with the greeting box
-// selected.
-QWidget* inspectorAfterAGreeting(forms::Program& p, bool controls) {
+// selected; or, after thirty greetings more than a trace of 32 KB keeps, on its Trace page
+// scrolled to the top.
+QWidget* inspectorAfterAGreeting(forms::Program& p, Shown shown) {
     // The colour dialog answers as a user who picks dark red.
     static ScriptedDialogs dialogs;
     dialogs.colours = {QColor(0xB0, 0x10, 0x30)};
@@ -64,12 +67,16 @@ QWidget* inspectorAfterAGreeting(forms::Program& p, bool controls) {
     if (!window) return nullptr;
     typeText(control<QLineEdit>(window, "Text2"), QStringLiteral("Anna"));
     chooseMenu(window, {"Scegli", "Colore"});
-    QTest::mouseClick(control<QAbstractButton>(window, "cmdVisualizza"), Qt::LeftButton);
+    const bool beyondBudget = shown == Shown::TraceBeyondItsBudget;
+    if (beyondBudget) inspector->tracer().setBudget(32 * 1024);
+    for (int i = 0; i < (beyondBudget ? 31 : 1); ++i)
+        QTest::mouseClick(control<QAbstractButton>(window, "cmdVisualizza"), Qt::LeftButton);
     inspector->resize(600, 720);
     inspector->tracer().flush();
     chooseInTrace(inspector, QStringLiteral("write Text1.ForeColor"));
+    if (beyondBudget) inspector->findChild<QTreeView*>(QStringLiteral("trace"))->scrollToTop();
     QTest::qWait(50);
-    if (controls) {
+    if (shown == Shown::Controls) {
         inspector->findChild<QTabWidget*>(QStringLiteral("pages"))->setCurrentIndex(1);
         inspector->controls().select(QStringLiteral("Form2"), QStringLiteral("Text1"));
     }
@@ -99,12 +106,18 @@ QWidget* inspectorAfterPugliaInSmallLetters(forms::Program& p) {
 static const SceneRegistration inspectScenes{{
     {"inspect-greeting",
      "the inspector beside greetwin's greeting window after a greeting in dark red",
-     greetwin::programInfo, [](forms::Program& p) { return inspectorAfterAGreeting(p, false); }},
+     greetwin::programInfo,
+     [](forms::Program& p) { return inspectorAfterAGreeting(p, Shown::Trace); }},
     {"inspect-capitals",
      "the inspector beside capitals after \"puglia\" in small letters: no branch taken",
      capitals::programInfo,
      [](forms::Program& p) { return inspectorAfterPugliaInSmallLetters(p); }},
     {"inspect-controls",
      "the inspector's Controls page on greetwin's greeting box, outlined, after a greeting",
-     greetwin::programInfo, [](forms::Program& p) { return inspectorAfterAGreeting(p, true); }},
+     greetwin::programInfo,
+     [](forms::Program& p) { return inspectorAfterAGreeting(p, Shown::Controls); }},
+    {"inspect-dropped",
+     "the inspector's trace after more greetings than it keeps, its first line saying so",
+     greetwin::programInfo,
+     [](forms::Program& p) { return inspectorAfterAGreeting(p, Shown::TraceBeyondItsBudget); }},
 }};
