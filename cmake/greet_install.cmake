@@ -1,7 +1,7 @@
 # Install rules of one program, made from its texts in packaging/programs/PROGRAM.cmake: the
 # executable with its version note, desktop entry, catalogue entry, hicolor icons (pixel and
-# scalable), manual page and package documents, all in the install component PROGRAM (one
-# Debian package each).
+# scalable) and manual pages in English and Italian. debian/PROGRAM.install and .manpages put
+# them in the program's own Debian package.
 include(GNUInstallDirs)
 include(${PROJECT_SOURCE_DIR}/packaging/release.cmake)
 enable_language(ASM)  # the version note is a small assembler source
@@ -11,8 +11,17 @@ set(GREET_ICON_DIR ${PROJECT_BINARY_DIR}/packaging/icons)
 
 # greet_program_texts(PROGRAM) sets, in the caller's scope, the texts of PROGRAM (name, name_it,
 # summary, summary_it, generic_name, generic_name_it, keywords, keywords_it, categories,
-# description, description_it, paragraphs apart by a blank line; screenshots).
+# description, description_it, paragraphs apart by a blank line; screenshots), and those a
+# program with arguments sets for itself: its command line in the desktop entry (exec) and the
+# entry's actions (desktop_actions), its manual pages' synopsis and usage (synopsis_man,
+# usage_man, usage_man_it) and its catalogue entry's languages (languages_xml).
 macro(greet_program_texts program)
+  set(exec ${program})
+  set(desktop_actions "")
+  set(synopsis_man ".B ${program}")
+  set(usage_man ".B ${program}\ntakes no options or arguments, reads no file and stores nothing.\nIts user interface is in Italian.")
+  set(usage_man_it ".B ${program}\nnon accetta opzioni né argomenti, non legge file e non salva nulla.\nLa sua interfaccia è in italiano.")
+  set(languages_xml "    <lang percentage=\"100\">it</lang>")
   include(${PROJECT_SOURCE_DIR}/packaging/programs/${program}.cmake)
   string(STRIP "${description}" description)
   string(STRIP "${description_it}" description_it)
@@ -63,32 +72,17 @@ function(greet_screenshots_xml out)
   set(${out} "    ${xml}" PARENT_SCOPE)
 endfunction()
 
-# greet_read_licence() sets GREET_COPYRIGHT, the holder LICENSE names, and GREET_LICENSE_TEXT, its
-# permission text as Debian's copyright format writes it: lines indented by one space, blank
-# lines as " .".
-function(greet_read_licence)
-  set(file ${PROJECT_SOURCE_DIR}/LICENSE)
-  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-  file(READ ${file} licence)
-  string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" notice "${licence}")
-  set(GREET_COPYRIGHT "${CMAKE_MATCH_1}" PARENT_SCOPE)
-  string(FIND "${licence}" "Permission" start)
-  string(SUBSTRING "${licence}" ${start} -1 licence)
-  string(STRIP "${licence}" licence)
-  string(REPLACE "\n\n" "\n.\n" licence "${licence}")
-  string(REPLACE "\n" "\n " licence " ${licence}")
-  set(GREET_LICENSE_TEXT "${licence}" PARENT_SCOPE)
-endfunction()
-greet_read_licence()
-
 function(greet_install_program program)
   greet_program_texts(${program})
-  set(id ${GREET_ID_PREFIX}.${program})
-  string(TOUPPER ${program} PROGRAM)
+  # A catalogue id has no hyphen: saluti-inspect's is it.greet.saluti_inspect.
+  string(REPLACE "-" "_" id ${GREET_ID_PREFIX}.${program})
+  # A manual page writes a hyphen as \-, or it reads as a minus sign.
+  string(REPLACE "-" "\\-" program_man "${program}")
+  string(TOUPPER "${program_man}" PROGRAM_MAN)
   greet_xml_paragraphs(description_xml "${description}" "")
   greet_xml_paragraphs(description_it_xml "${description_it}" " xml:lang=\"it\"")
-  set(summary_man "${summary}")
   string(REPLACE "\n\n" "\n.PP\n" description_man "${description}")
+  string(REPLACE "\n\n" "\n.PP\n" description_man_it "${description_it}")
   greet_screenshots_xml(screenshots_xml ${screenshots})
 
   set(templates ${PROJECT_SOURCE_DIR}/packaging/templates)
@@ -96,24 +90,14 @@ function(greet_install_program program)
   configure_file(${templates}/desktop.in ${out}/${id}.desktop @ONLY)
   configure_file(${templates}/metainfo.xml.in ${out}/${id}.metainfo.xml @ONLY)
   configure_file(${templates}/version_note.S.in ${out}/version_note.S @ONLY)
+  # NAME.LANGUAGE.1 is how dh_installman knows a translated page.
   configure_file(${templates}/manpage.1.in ${out}/${program}.1 @ONLY)
-  configure_file(${templates}/changelog.in ${out}/changelog @ONLY)
-  configure_file(${templates}/copyright.in ${out}/copyright @ONLY)
-  # Debian wants both compressed at the highest level and without a time stamp.
-  add_custom_command(OUTPUT ${out}/${program}.1.gz ${out}/changelog.gz
-    COMMAND gzip -9nkf ${program}.1 changelog
-    DEPENDS ${out}/${program}.1 ${out}/changelog
-    WORKING_DIRECTORY ${out} VERBATIM)
-  add_custom_target(${program}_documents ALL DEPENDS ${out}/${program}.1.gz ${out}/changelog.gz)
+  configure_file(${templates}/manpage.it.1.in ${out}/${program}.it.1 @ONLY)
 
   target_sources(${program} PRIVATE ${out}/version_note.S)
 
   set(data ${CMAKE_INSTALL_DATAROOTDIR})
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${program})
-  # The compilers' version strings are of no use to the installed program; Debian's strip drops them.
-  install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
-                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
-                  COMMAND_ERROR_IS_FATAL ANY)" COMPONENT ${program})
   install(FILES ${out}/${id}.desktop DESTINATION ${data}/applications COMPONENT ${program})
   install(FILES ${out}/${id}.metainfo.xml DESTINATION ${data}/metainfo COMPONENT ${program})
   foreach(size IN LISTS GREET_ICON_IMAGE_SIZES GREET_ICON_SVG_SIZES)
@@ -122,8 +106,7 @@ function(greet_install_program program)
   endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/assets/greet.svg DESTINATION ${data}/icons/hicolor/scalable/apps
           RENAME ${id}.svg COMPONENT ${program})
-  install(FILES ${out}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${program})
-  install(FILES ${out}/copyright ${out}/changelog.gz DESTINATION ${data}/doc/${program} COMPONENT ${program})
-
-  set_property(GLOBAL APPEND PROPERTY GREET_INSTALLED_PROGRAMS ${program})
+  install(FILES ${out}/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${program})
+  install(FILES ${out}/${program}.it.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/it/man1 RENAME ${program}.1
+          COMPONENT ${program})
 endfunction()

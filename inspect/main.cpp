@@ -1,4 +1,4 @@
-// inspect PROGRAM: runs one of the four programs exactly as it starts, with the inspector's
+// saluti-inspect PROGRAM: runs one of the four programs exactly as it starts, with the inspector's
 // window beside it.
 #include "inspected_programs.h"
 #include "inspector_window.h"
@@ -12,7 +12,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: inspect PROGRAM\n  PROGRAM is one of:");
+    std::fprintf(stderr, "usage: saluti-inspect PROGRAM\n  PROGRAM is one of:");
     for (const InspectedProgram& p : inspectedPrograms()) std::fprintf(stderr, " %s", p.name);
     std::fprintf(stderr, "\n");
     return 2;

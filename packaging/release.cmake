@@ -1,22 +1,20 @@
 # What every program's package and catalogue entry shares: version, release, ids, maintainer, licence.
+# debian/changelog holds the same version and date (packaging/check.sh compares them).
 set(GREET_VERSION ${PROJECT_VERSION})
 # Desktop entries, catalogue entries and icons are named GREET_ID_PREFIX.PROGRAM; each main.cpp
 # passes the same name as its desktopFileName. The catalogue names the developer by the same prefix.
 set(GREET_ID_PREFIX it.greet)
 set(GREET_RELEASE_DATE 2026-12-22)
-set(GREET_RELEASE_DATE_CHANGELOG "Tue, 22 Dec 2026 12:00:00 +0000")  # the same day, as Debian writes it
 # What changed in this release, in the package's changelog and the catalogue's release entry.
 set(GREET_RELEASE_NOTE "First release.")
 set(GREET_RELEASE_NOTE_IT "Prima versione.")
 set(GREET_DEVELOPER "greet maintainers")
-set(GREET_MAINTAINER "${GREET_DEVELOPER} <maintainers@greet.example>")
 # Placeholder: where the project publishes the pictures of docs/ that the README shows; the
 # catalogue's screenshots are this address followed by the picture's file name.
 set(GREET_SCREENSHOT_BASE_URL https://greet.example/docs)
 # The licence of the whole project (LICENSE, which also holds the copyright notice), as SPDX names
-# it and as Debian's copyright format does.
+# it; debian/copyright names it as Debian does.
 set(GREET_LICENSE MIT)
-set(GREET_LICENSE_DEBIAN Expat)
 # The hicolor sizes installed: the desktop's menus and panels look for 16 to 64, the software
 # catalogue for 64 and 128, HiDPI menus for the larger ones. Up to 32 each is one of the icon
 # file's pixel images, unscaled; the larger ones are rendered from the scalable icon, which is

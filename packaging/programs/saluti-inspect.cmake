@@ -1,0 +1,64 @@
+# The inspector's names and texts in the desktop menu, the software catalogue, its package and
+# manual pages. Its desktop entry starts greetwin under it, and offers each program as an action.
+set(name "Greetings Inspector")
+set(name_it "Ispettore di Saluti")
+set(summary "Run one of the greeting programs and see its events and properties")
+set(summary_it "Esegui uno dei programmi di saluto e guardane eventi e proprietà")
+set(generic_name "Program Inspector")
+set(generic_name_it "Ispettore di programmi")
+set(keywords "inspector;trace;event;property;greeting;learn;")
+set(keywords_it "ispettore;traccia;evento;proprietà;saluto;imparare;")
+set(categories "Development;Education;")
+set(description [[
+Runs one of the four greeting programs, greetwin, greetstyle, capitals or
+greetbanner, exactly as it starts alone, with a window beside it that shows how
+its windows are wired to their handlers.
+
+The Trace page has one line per event, named after its handler, and under it
+every property the handler read or wrote, every call on the dialog control or a
+list, and the error message where one is raised. The Controls page lists the
+open windows and their controls with their design values and current values; a
+current value can be changed, and the change raises the events a handler's
+write raises.]])
+set(description_it [[
+Esegue uno dei quattro programmi di saluto, greetwin, greetstyle, capitals o
+greetbanner, esattamente come parte da solo, con accanto una finestra che mostra
+come le sue finestre sono collegate ai loro gestori.
+
+La pagina Traccia ha una riga per evento, col nome del suo gestore, e sotto
+ogni proprietà che il gestore ha letto o scritto, ogni chiamata al controllo
+delle finestre di dialogo o a un elenco, e il messaggio d'errore dove ne viene
+sollevato uno. La pagina Controlli elenca le finestre aperte e i loro controlli
+con i valori di progetto e quelli correnti; un valore corrente si può
+cambiare, e il cambio solleva gli eventi che solleverebbe la scrittura di un
+gestore.]])
+set(screenshots
+  "inspector-greetwin.png|The inspector beside greetwin's greeting window|L'ispettore accanto alla finestra di saluto di greetwin")
+
+set(exec "saluti-inspect greetwin")
+set(desktop_actions "\nActions=greetstyle;capitals;greetbanner;\n")
+foreach(inspected IN ITEMS greetstyle capitals greetbanner)
+  string(APPEND desktop_actions "\n[Desktop Action ${inspected}]\n"
+    "Name=Inspect ${inspected}\nName[it]=Ispeziona ${inspected}\nExec=saluti-inspect ${inspected}\n")
+endforeach()
+string(STRIP "${desktop_actions}" desktop_actions)
+set(desktop_actions "\n${desktop_actions}")
+set(synopsis_man ".B saluti\\-inspect\n.I PROGRAM")
+set(usage_man [[
+.I PROGRAM
+is one of
+.BR greetwin ", " greetstyle ", " capitals " and " greetbanner .
+The inspector's texts are in Italian or English, following the locale
+.RB ( LANG ,
+.BR LC_MESSAGES ).
+It reads no file, and writes one only when asked to save the trace.]])
+set(usage_man_it [[
+.I PROGRAM
+è uno fra
+.BR greetwin ", " greetstyle ", " capitals " e " greetbanner .
+I testi dell'ispettore sono in italiano o in inglese, secondo la lingua
+dell'ambiente
+.RB ( LANG ,
+.BR LC_MESSAGES ).
+Non legge file, e ne scrive uno solo quando gli si chiede di salvare la traccia.]])
+set(languages_xml "    <lang percentage=\"100\">it</lang>\n    <lang percentage=\"100\">en</lang>")
