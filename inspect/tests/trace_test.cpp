@@ -2,10 +2,14 @@
 // the steps of the handler's algorithm, in order, with their values, also where a value does not
 // change.
 #include "inspected.h"
+#include "process_memory.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -101,6 +105,37 @@ class TraceTest : public QObject {
                  QStringLiteral(R"(  write Text1.Text: "%1" → "%2")")
                      .arg(QStringLiteral("Ciao Mario").repeated(presses - 1),
                           QStringLiteral("Ciao Mario").repeated(presses)));
+    }
+
+    // A long greeting typed into in its middle before each press: the trace keeps what was
+    // typed and the greeting's new front, not the whole greeting again at every step, and
+    // each step's text stays exact.
+    void aLongGreetingEditedInItsMiddleCostsTheTraceWhatChanged() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript));
+        auto* box = inspected.window()->findChild<QPlainTextEdit*>("Text1");
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ciao Mario").repeated(20'000));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(inspected.run("click cmdVisualizza"));
+        inspected.inspector().tracer().flush();
+        const double before = forms::testing::heapBytes();
+        constexpr int presses = 10;
+        for (int i = 0; i < presses; ++i) {
+            QTextCursor caret = box->textCursor();
+            caret.setPosition(box->document()->characterCount() / 2);
+            box->setTextCursor(caret);
+            QTest::keyClick(box, Qt::Key_X);
+            QVERIFY(inspected.run("click cmdVisualizza"));
+        }
+        inspected.inspector().tracer().flush();
+        const double perPress = (forms::testing::heapBytes() - before) / presses;
+        // A copy of the greeting is 400 KB; without sharing the trace keeps two of them a press.
+        QVERIFY2(perPress < 100'000, qPrintable(QString::number(perPress)));
+        const QString typedInto = box->toPlainText().mid(10);
+        QCOMPARE(inspected.trace().filter("write Text1.Text").last(),
+                 QStringLiteral(R"(  write Text1.Text: "%1" → "%2")")
+                     .arg(typedInto, QStringLiteral("Ciao Mario") + typedInto));
     }
 
   private:
