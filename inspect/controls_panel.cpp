@@ -5,6 +5,7 @@
 #include "font_members.h"
 #include "last_writers.h"
 #include "objects/font_style_match.h"
+#include "stepper.h"
 
 #include <forms/introspection.h>
 
@@ -203,6 +204,13 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     pickFont_->setAccessibleDescription(tr("Opens the font dialog on the control's font"));
     pickFont_->setEnabled(false);
 
+    breakAtWrites_ = new QPushButton(tr("Break at w&rites"));
+    breakAtWrites_->setObjectName(QStringLiteral("breakAtWrites"));
+    breakAtWrites_->setAccessibleDescription(
+        tr("Stops the program before each write of the chosen value of this control"));
+    breakAtWrites_->setCheckable(true);
+    breakAtWrites_->setEnabled(false);
+
     auto* treeLabel = new QLabel(tr("&Windows and controls:"));
     treeLabel->setBuddy(tree_);
     auto* designLabel = new QLabel(tr("&Design values:"));
@@ -228,6 +236,10 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     buttons->addWidget(pickFont_);
     buttons->addStretch();
     rightLayout->addLayout(buttons);
+    auto* stepping = new QHBoxLayout;
+    stepping->addWidget(breakAtWrites_);
+    stepping->addStretch();
+    rightLayout->addLayout(stepping);
     splitter_ = new QSplitter;
     splitter_->addWidget(left);
     splitter_->addWidget(right);
@@ -351,6 +363,7 @@ void ControlsPanel::showSelection() {
     pickFont_->setEnabled(sel.form && hasFontMembers(sel.owner()));
     showDesign(sel);
     refreshValues();
+    showWriteBreak();
 }
 
 void ControlsPanel::showDesign(const Selection& sel) {
@@ -433,6 +446,25 @@ QString ControlsPanel::writerOf(const Selection& s, std::size_t index, const QSt
     const std::vector<forms::String>& design = s.designTexts();
     if (!last && index < design.size() && toQString(design[index]) == value) return tr("design");
     return tr("the user");
+}
+
+void ControlsPanel::setStepper(Stepper* stepper) {
+    stepper_ = stepper;
+    connect(values_, &QTableWidget::currentCellChanged, this, &ControlsPanel::showWriteBreak);
+    connect(breakAtWrites_, &QPushButton::clicked, this, [this] {
+        const Selection sel = selection();
+        if (const forms::PropertyBase* p = currentProperty(); p && sel.control)
+            stepper_->toggleWriteBreak(sel.control->name(), p->name());
+        showWriteBreak();
+    });
+}
+
+void ControlsPanel::showWriteBreak() {
+    const Selection sel = selection();
+    const forms::PropertyBase* p = currentProperty();
+    const bool can = stepper_ && p && sel.control;
+    breakAtWrites_->setEnabled(can);
+    breakAtWrites_->setChecked(can && stepper_->breaksAtWrite(sel.control->name(), p->name()));
 }
 
 forms::PropertyBase* ControlsPanel::currentProperty() const {

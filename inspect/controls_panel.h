@@ -9,6 +9,7 @@
 #include <vector>
 
 class LastWriters;
+class Stepper;
 class QPushButton;
 class QSplitter;
 class QTimer;
@@ -37,6 +38,8 @@ class ControlsPanel : public QWidget {
     void refreshValues();
     // Where each current value's last writer is found.
     void setWriters(const LastWriters* writers) { writers_ = writers; }
+    // Where "Break at writes" sets its breakpoints.
+    void setStepper(Stepper* stepper);
     // Selects the control or menu entry `control` of the form `form` (the form itself for an
     // empty name).
     bool select(const QString& form, const QString& control);
@@ -74,6 +77,8 @@ class ControlsPanel : public QWidget {
     // Offers the font dialog on the selected control's font, and writes each font member whose
     // value the font chosen changes.
     void pickFont();
+    // Shows whether the program stops at writes of the current row's member.
+    void showWriteBreak();
     // Widens the tree's side of the splitter, when the page is first shown, to show the Name
     // column and the whole Kind column; later the width is the user's.
     void fitTreeColumns();
@@ -89,4 +94,7 @@ class ControlsPanel : public QWidget {
     bool updating_ = false;    // the panel itself is filling the tables
     bool treeFitted_ = false;  // the tree's width was fitted to its columns
     const LastWriters* writers_ = nullptr;
+    Stepper* stepper_ = nullptr;
+    QPushButton* breakAtWrites_;  // on: the program stops at each write of the current row's
+                                  // member of the selected control
 };

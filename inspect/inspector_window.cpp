@@ -3,6 +3,7 @@
 
 #include "controls_panel.h"
 #include "source_view.h"
+#include "stepper.h"
 #include "tracer.h"
 
 #include <QApplication>
@@ -67,6 +68,24 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     for (QPushButton* b : {clear, pause_, copy, saveButton}) buttons->addWidget(b);
     buttons->addStretch();
 
+    stepper_ = new Stepper(this);
+    tracer_->setStepper(stepper_);
+    auto* step = button(tr("St&ep"), "step");
+    step->setAccessibleDescription(tr("Stops the program before its next step, or runs one step"));
+    auto* resume = button(tr("Co&ntinue"), "continue");
+    resume->setAccessibleDescription(tr("Runs the program on, to the next breakpoint"));
+    breakAtEvent_ = button(tr("Brea&k at this event"), "breakAtEvent");
+    breakAtEvent_->setAccessibleDescription(
+        tr("Stops the program as the event chosen in the trace starts"));
+    breakAtEvent_->setCheckable(true);
+    breakAtEvent_->setEnabled(false);
+    auto* end = button(tr("En&d program"), "endProgram");
+    stopped_ = new QLabel;
+    stopped_->setObjectName(QStringLiteral("stoppedAt"));
+    auto* stepping = new QHBoxLayout;
+    for (QPushButton* b : {step, resume, breakAtEvent_, end}) stepping->addWidget(b);
+    stepping->addWidget(stopped_, 1);
+
     auto* tracePage = new QWidget;
     auto* traceLayout = new QVBoxLayout(tracePage);
     traceLayout->addWidget(traceLabel);
@@ -75,6 +94,7 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     traceAndCode->addWidget(source_);
     traceAndCode->setChildrenCollapsible(false);
     traceLayout->addWidget(traceAndCode, 1);
+    traceLayout->addLayout(stepping);
     traceLayout->addLayout(buttons);
 
     controls_ = new ControlsPanel;
@@ -97,12 +117,49 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
             [this] { QApplication::clipboard()->setText(tracer_->plainText()); });
     connect(saveButton, &QPushButton::clicked, this, &InspectorWindow::save);
     controls_->setWriters(&tracer_->writers());
+    controls_->setStepper(stepper_);
+    connect(step, &QPushButton::clicked, stepper_, &Stepper::step);
+    connect(resume, &QPushButton::clicked, stepper_, &Stepper::resume);
+    connect(end, &QPushButton::clicked, stepper_, &Stepper::endProgram);
+    connect(stepper_, &Stepper::stopped, this, &InspectorWindow::showStop);
+    connect(stepper_, &Stepper::running, stopped_, &QLabel::clear);
+    connect(trace_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &InspectorWindow::showEventBreak);
+    connect(breakAtEvent_, &QPushButton::clicked, this, [this] {
+        const TraceEntry* e = TraceModel::entryOf(trace_->currentIndex());
+        if (e && e->kind == TraceEntry::Kind::Event)
+            stepper_->toggleEventBreak(e->event.form, e->event.control, e->event.event);
+        showEventBreak();
+    });
     connect(tracer_, &Tracer::changed, controls_, &ControlsPanel::refreshValues);
     connect(tracer_, &Tracer::formsChanged, controls_, &ControlsPanel::reloadForms,
             Qt::QueuedConnection);
 }
 
 InspectorWindow::~InspectorWindow() = default;
+
+void InspectorWindow::showStop(const TraceEntry* entry) {
+    tracer_->showOpen();
+    controls_->refreshValues();
+    if (!entry) {
+        stopped_->setText(tr("Stopped."));
+        return;
+    }
+    stopped_->setText(tr("Stopped at: %1").arg(lineOf(*entry, false)));
+    const QModelIndex index = tracer_->indexOf(*entry);
+    for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) trace_->expand(p);
+    trace_->setCurrentIndex(index);
+    trace_->scrollTo(index);
+}
+
+void InspectorWindow::showEventBreak() {
+    const TraceEntry* e = TraceModel::entryOf(trace_->currentIndex());
+    const bool event =
+        e && e->kind == TraceEntry::Kind::Event && e->event.source == forms::EventSource::User;
+    breakAtEvent_->setEnabled(event);
+    breakAtEvent_->setChecked(
+        event && stepper_->breaksAtEvent(e->event.form, e->event.control, e->event.event));
+}
 
 void InspectorWindow::showBeside(QWidget* window) {
     if (window) {

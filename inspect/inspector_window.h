@@ -9,8 +9,11 @@ class ControlsPanel;
 class QPushButton;
 class QTabWidget;
 class QTreeView;
+class QLabel;
 class SourceView;
+class Stepper;
 class Tracer;
+struct TraceEntry;
 
 class InspectorWindow : public QWidget {
     Q_OBJECT
@@ -25,6 +28,7 @@ class InspectorWindow : public QWidget {
     Tracer& tracer() const { return *tracer_; }
     ControlsPanel& controls() const { return *controls_; }
     SourceView& source() const { return *source_; }
+    Stepper& stepper() const { return *stepper_; }
 
   private:
     void save();
@@ -35,5 +39,12 @@ class InspectorWindow : public QWidget {
     Tracer* tracer_;
     ControlsPanel* controls_;
     SourceView* source_;
+    Stepper* stepper_;
+    QLabel* stopped_;            // where the program is stopped, if it is
+    QPushButton* breakAtEvent_;  // on: the program stops as the chosen event starts
+    // Shows where the program stopped: the step chosen in the trace and its line in the code.
+    void showStop(const TraceEntry* entry);
+    // Shows whether the program stops at the event chosen in the trace.
+    void showEventBreak();
     QPushButton* pause_;
 };

@@ -3,6 +3,7 @@
 #include "tracer.h"
 
 #include "handler_source.h"
+#include "stepper.h"
 
 #include <QTreeView>
 #include <algorithm>
@@ -153,6 +154,11 @@ void Tracer::showLater() {
     flushTimer_.start();
 }
 
+void Tracer::showOpen() {
+    if (openTop_) waiting_.push_back(std::move(openTop_));
+    flush();
+}
+
 void Tracer::flush() {
     flushTimer_.stop();
     if (waiting_.empty()) return;
@@ -183,6 +189,7 @@ void Tracer::eventStarted(const forms::EventInfo& event) {
         }
     }
     open_.push_back({TraceEntry::Kind::Event, recorded, event});
+    if (stepper_) stepper_->reachedEvent(recorded, event);
 }
 
 void Tracer::eventEnded() {
@@ -206,7 +213,8 @@ void Tracer::propertyRead(const char* control, const char* member, const forms::
     e->value = kept(control, member, value);
     e->isText = isText;
     place(*e, where);
-    add(std::move(e));
+    const TraceEntry* recorded = add(std::move(e));
+    if (stepper_) stepper_->reachedStep(recorded, false, control, member);
 }
 
 void Tracer::writeStarted(const char* control, const char* member, const forms::String& before,
@@ -226,6 +234,7 @@ void Tracer::writeStarted(const char* control, const char* member, const forms::
         if (o->kind == TraceEntry::Kind::Event) in = &o->event;
     LastWrite& last = writers_.wrote(control, member, in, static_cast<int>(where.line()), written);
     open_.push_back({TraceEntry::Kind::Write, recorded, {}, &last});
+    if (stepper_) stepper_->reachedStep(recorded, true, control, member);
 }
 
 void Tracer::writeEnded(const forms::String& after) {
@@ -249,7 +258,8 @@ void Tracer::dispatched(const char* control, forms::String member, std::int32_t 
     e->operation = operation;
     e->arguments.assign(arguments.begin(), arguments.end());
     e->value = TracedText(result);
-    add(std::move(e));
+    const TraceEntry* recorded = add(std::move(e));
+    if (stepper_) stepper_->reachedStep(recorded, false, control, "");
 }
 
 void Tracer::methodCalled(const char* control, const char* method,
@@ -259,7 +269,8 @@ void Tracer::methodCalled(const char* control, const char* method,
     auto e = entry(TraceEntry::Kind::Call, control, method);
     place(*e, where);
     e->arguments.assign(arguments.begin(), arguments.end());
-    add(std::move(e));
+    const TraceEntry* recorded = add(std::move(e));
+    if (stepper_) stepper_->reachedStep(recorded, false, control, method);
 }
 
 void Tracer::lifecycle(forms::LifecycleStep step, const char* form,

@@ -17,6 +17,7 @@
 #include <vector>
 
 class HandlerSources;
+class Stepper;
 class QTreeView;
 
 class Tracer : public QObject, public forms::Observer {
@@ -28,6 +29,12 @@ class Tracer : public QObject, public forms::Observer {
 
     // The program's handler sources, which place a read made through a conversion on its line.
     void setSources(const HandlerSources* sources) { sources_ = sources; }
+    // Told each step it records, to stop there when stepping or at a breakpoint.
+    void setStepper(Stepper* stepper) { stepper_ = stepper; }
+    // Shows the event under way now, with what its handler did so far, not when it has ended.
+    void showOpen();
+    // Where `entry`, which is shown, is in the view's model.
+    QModelIndex indexOf(const TraceEntry& entry) const { return model_.indexOf(entry); }
     // Who last wrote each member, also while paused or after the trace was cleared.
     const LastWriters& writers() const { return writers_; }
 
@@ -105,4 +112,5 @@ class Tracer : public QObject, public forms::Observer {
     std::size_t entryBytes_ = 0;  // what the entries recorded hold beside their traced texts
     const HandlerSources* sources_ = nullptr;
     LastWriters writers_;
+    Stepper* stepper_ = nullptr;
 };

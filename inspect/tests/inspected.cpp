@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -35,6 +36,20 @@ Inspected::~Inspected() {
 
 QStringList Inspected::trace() const {
     return inspector_->tracer().plainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool Inspected::chooseInTrace(const QString& line) const {
+    inspector_->tracer().flush();
+    auto* view = inspector_->findChild<QTreeView*>(QStringLiteral("trace"));
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, line.trimmed(), -1,
+                             Qt::MatchExactly | Qt::MatchRecursive | Qt::MatchWrap);
+    if (found.isEmpty()) return false;
+    const QModelIndex index = found.last();
+    for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) view->expand(p);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    return view->currentIndex() == index;
 }
 
 void Inspected::clearTrace() const { inspector_->tracer().clear(); }

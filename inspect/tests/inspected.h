@@ -58,6 +58,10 @@ class Inspected {
     // F2, the new text typed (pasted with Ctrl+V, `pasted` true), Enter.
     bool edit(const QString& property, const QString& text, bool pasted = false) const;
 
+    // Clicks the last line of the trace that reads `line` (its indent left out), opening the
+    // lines it is nested in first; false where there is none.
+    bool chooseInTrace(const QString& line) const;
+
     // The trace as the inspector copies it, one line each.
     QStringList trace() const;
     void clearTrace() const;

@@ -12,22 +12,6 @@
 
 namespace {
 
-// Clicks the last line of the trace that reads `line` (its indent left out), opening the lines
-// it is nested in first.
-bool chooseInTrace(Inspected& inspected, const QString& line) {
-    inspected.inspector().tracer().flush();
-    auto* view = inspected.inspector().findChild<QTreeView*>("trace");
-    const QModelIndexList found =
-        view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, line.trimmed(), -1,
-                             Qt::MatchExactly | Qt::MatchRecursive | Qt::MatchWrap);
-    if (found.isEmpty()) return false;
-    const QModelIndex index = found.last();
-    for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) view->expand(p);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    return view->currentIndex() == index;
-}
-
 QPlainTextEdit* codeOf(Inspected& inspected) {
     return inspected.inspector().findChild<QPlainTextEdit*>("handlerCode");
 }
@@ -283,7 +267,7 @@ class SourceViewTest : public QObject {
             inspected.clearTrace();
             QVERIFY(inspected.run(action));
         }
-        QVERIFY(chooseInTrace(inspected, event));
+        QVERIFY(inspected.chooseInTrace(event));
         QCOMPARE(marked(inspected).join(QLatin1Char('\n')), lines.join(QLatin1Char('\n')));
     }
 
@@ -293,7 +277,7 @@ class SourceViewTest : public QObject {
         Inspected inspected("greetstyle", "Form1");
         inspected.clearTrace();
         QVERIFY(inspected.run("click Check2"));
-        QVERIFY(chooseInTrace(inspected, "Form1: Check2_Click"));
+        QVERIFY(inspected.chooseInTrace("Form1: Check2_Click"));
         QStringList greyed;
         for (const QTextEdit::ExtraSelection& s : codeOf(inspected)->extraSelections())
             if (s.format.foreground().color() == QColor(0x70, 0x70, 0x70))
@@ -323,7 +307,7 @@ class SourceViewTest : public QObject {
         QVERIFY(inspected.run(greetingScript));
         inspected.clearTrace();
         QVERIFY(inspected.run("click cmdVisualizza"));
-        QVERIFY2(chooseInTrace(inspected, step), qPrintable(inspected.trace().join('\n')));
+        QVERIFY2(inspected.chooseInTrace(step), qPrintable(inspected.trace().join('\n')));
         QCOMPARE(pointed(inspected), line);
         QCOMPARE(inspected.inspector().findChild<QLabel*>("handlerName")->text(),
                  "Form2.cmdVisualizza_Click, in form2.cpp");
@@ -335,7 +319,7 @@ class SourceViewTest : public QObject {
         inspected.clearTrace();
         QVERIFY(inspected.select("Form1", "Label1"));
         QVERIFY(inspected.edit("Caption", "Ciao"));
-        QVERIFY(chooseInTrace(inspected, "The inspector writes Label1.Caption"));
+        QVERIFY(inspected.chooseInTrace("The inspector writes Label1.Caption"));
         QVERIFY(codeOf(inspected)->toPlainText().isEmpty());
         QCOMPARE(inspected.inspector().findChild<QLabel*>("handlerName")->text(),
                  "No code of the program runs for this event.");

@@ -175,6 +175,14 @@
         <source>the user</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Break at w&amp;rites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the program before each write of the chosen value of this control</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>
@@ -236,6 +244,42 @@
     </message>
     <message>
         <source>Cannot write %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;ep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the program before its next step, or runs one step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;ntinue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs the program on, to the next breakpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brea&amp;k at this event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the program as the event chosen in the trace starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En&amp;d program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped at: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -175,6 +175,14 @@
         <source>the user</source>
         <translation>l'utente</translation>
     </message>
+    <message>
+        <source>Break at w&amp;rites</source>
+        <translation>Fermati alle scr&amp;itture</translation>
+    </message>
+    <message>
+        <source>Stops the program before each write of the chosen value of this control</source>
+        <translation>Ferma il programma prima di ogni scrittura del valore scelto di questo controllo</translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>
@@ -237,6 +245,42 @@
     <message>
         <source>Cannot write %1.</source>
         <translation>Impossibile scrivere %1.</translation>
+    </message>
+    <message>
+        <source>St&amp;ep</source>
+        <translation>&amp;Un passo</translation>
+    </message>
+    <message>
+        <source>Stops the program before its next step, or runs one step</source>
+        <translation>Ferma il programma prima del suo prossimo passo, o esegue un passo</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntinue</source>
+        <translation>Pros&amp;egui</translation>
+    </message>
+    <message>
+        <source>Runs the program on, to the next breakpoint</source>
+        <translation>Fa proseguire il programma fino al prossimo punto di arresto</translation>
+    </message>
+    <message>
+        <source>Brea&amp;k at this event</source>
+        <translation>Ferma a &amp;questo evento</translation>
+    </message>
+    <message>
+        <source>Stops the program as the event chosen in the trace starts</source>
+        <translation>Ferma il programma all'inizio dell'evento scelto nella traccia</translation>
+    </message>
+    <message>
+        <source>En&amp;d program</source>
+        <translation>Ter&amp;mina il programma</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Fermo.</translation>
+    </message>
+    <message>
+        <source>Stopped at: %1</source>
+        <translation>Fermo a: %1</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,13 @@ void backToDesign(const Form& form, const Menu& menu);
 const std::vector<String>& designTexts(const Form& form, const Control* control);
 const std::vector<String>& designTexts(const Menu& menu);
 
+// Whether a handler is under way (an inspector's write runs as one); whether the program ended.
+bool handlerRunning();
+bool programEnded();
+// Ends the program as End does, from a tool: closing every window, but leaving no handler; where
+// one is under way, End leaves it.
+void endProgram();
+
 // Outlines `control` in its window, following it as it moves; nullptr removes the outline.
 void outline(const Control* control);
 // Outlines the menu bar's entry that `menu` is reached through: the entry itself on the bar, or

@@ -28,6 +28,7 @@ class ProgramState {
 
     const ProgramInfo& info() const { return info_; }
     bool ended() const { return ended_; }
+    bool inHandler() const { return inHandler_; }
     int exitCode() const { return exitCode_; }
 
     // The loaded forms, oldest first.

@@ -48,6 +48,12 @@ void detail::keepDesignTexts(const Form& form, FormPeer& peer) {
     for (const Menu* m : peer.menus) Introspection::peerOf(*m).designTexts = textsOf(*m);
 }
 
+bool introspection::handlerRunning() { return detail::ProgramState::current().inHandler(); }
+
+bool introspection::programEnded() { return detail::ProgramState::current().ended(); }
+
+void introspection::endProgram() { detail::ProgramState::current().end(0); }
+
 std::vector<Form*> introspection::openForms() { return detail::ProgramState::current().forms(); }
 
 const std::vector<Control*>& introspection::controlsOf(const Form& form) {

@@ -1,0 +1,172 @@
+// Step and break through real clicks on the inspector's buttons: each stop is answered from the
+// event loop the stop runs, as a learner answers it, with the program's window as it is painted
+// there.
+#include "stepper.h"
+#include "forms_test.h"
+#include "inspected.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+void press(const Inspected& inspected, const char* button) {
+    QTest::mouseClick(inspected.inspector().findChild<QAbstractButton*>(button), Qt::LeftButton);
+}
+
+// Each stop of the program, as the trace line it stopped at and the window `form` as painted
+// then; each answered by clicking `answer` ("step", "continue", "endProgram").
+struct Stops {
+    Stops(const Inspected& inspected, const char* form, std::function<const char*(int)> answer)
+        : inspected_(inspected) {
+        QObject::connect(&inspected.inspector().stepper(), &Stepper::stopped, &context_,
+                         [this, form, answer](const TraceEntry* entry) {
+                             lines << (entry ? lineOf(*entry) : QString());
+                             // Answered from the stop's own event loop.
+                             QTimer::singleShot(0, &context_, [this, form, answer] {
+                                 pictures << forms::testing::formWindow(form)->grab().toImage();
+                                 press(inspected_, answer(static_cast<int>(lines.size()) - 1));
+                             });
+                         });
+    }
+    QStringList lines;
+    QList<QImage> pictures;
+
+  private:
+    const Inspected& inspected_;
+    QObject context_;
+};
+
+const char* stepOn(int) { return "step"; }
+
+}  // namespace
+
+class StepperTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Stepping through "&Visualizza": a stop at each step, and each write that changes its
+    // member changes the window by the next stop; the reads and the writes that change nothing
+    // leave it as it was.
+    void eachWriteOfAGreetingIsSeenTakingEffect() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript +
+                              "; colour ok 800000; menu Scegli/Colore; font ok 14 bold italic; "
+                              "menu Scegli/Carattere"));
+        Stops stops(inspected, "Form2", stepOn);
+        press(inspected, "step");
+        QVERIFY(inspected.run("click cmdVisualizza"));
+        press(inspected, "continue");
+        const QImage after = forms::testing::formWindow("Form2")->grab().toImage();
+        QCOMPARE(stops.lines.size(), 14);
+        QCOMPARE(stops.lines.first(), "Form2: cmdVisualizza_Click");
+        int writesSeen = 0;
+        for (int i = 0; i < stops.lines.size(); ++i) {
+            const QString& line = stops.lines[i];
+            const QImage& next = i + 1 < stops.pictures.size() ? stops.pictures[i + 1] : after;
+            const bool changes =
+                line.startsWith("write") &&
+                line.section(": ", 1).section(" → ", 0, 0) != line.section(" → ", 1);
+            QVERIFY2((next != stops.pictures[i]) == changes, qPrintable(line));
+            writesSeen += changes;
+        }
+        // The text, the colour, italic and the size; bold was bold already and underline stays off.
+        QCOMPARE(writesSeen, 4);
+    }
+
+    // A breakpoint on writes of Text1.ForeColor, set on its row of the Controls page: the
+    // greeting stops there only, pointing at the line of the write.
+    void aBreakpointOnTheGreetingsColour() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript + "; colour ok 800000; menu Scegli/Colore"));
+        QVERIFY(inspected.select("Form2", "Text1"));
+        auto* values = inspected.inspector().findChild<QTableWidget*>("currentValues");
+        const QTableWidgetItem* row = values->findItems("ForeColor", Qt::MatchExactly).value(0);
+        QVERIFY(row);
+        QTest::mouseClick(values->viewport(), Qt::LeftButton, {},
+                          values->visualItemRect(row).center());
+        press(inspected, "breakAtWrites");
+        QString pointed;
+        Stops stops(inspected, "Form2", [&](int) {
+            for (const QString& l : inspected.inspector()
+                                        .findChild<QPlainTextEdit*>("handlerCode")
+                                        ->toPlainText()
+                                        .split('\n'))
+                if (l.mid(5, 1) == QStringLiteral("▶")) pointed = l.mid(8).trimmed();
+            return "continue";
+        });
+        QVERIFY(inspected.run("click cmdVisualizza; click cmdVisualizza"));
+        QCOMPARE(stops.lines, QStringList({"write Text1.ForeColor: 0x00000000 → 0x00000080",
+                                           "write Text1.ForeColor: 0x00000080 → 0x00000080"}));
+        QCOMPARE(pointed, "Text1.ForeColor = CommonDialog1.get(dlg::Color).toInt32();");
+        // Each press ran on to its end.
+        QCOMPARE(inspected.trace().filter("write Text1.FontSize").size(), 2);
+    }
+
+    // A breakpoint on an event, set on its line of the trace.
+    void aBreakpointOnAnEvent() {
+        Inspected inspected("greetbanner", "Form1");
+        QVERIFY(inspected.run("click Option1"));
+        QVERIFY(inspected.chooseInTrace("Form1: Option1_Click"));
+        press(inspected, "breakAtEvent");
+        Stops stops(inspected, "Form1", [](int) { return "continue"; });
+        QVERIFY(inspected.run("click Option2; click Option1; click Command1"));
+        QCOMPARE(stops.lines, QStringList{"Form1: Option1_Click"});
+    }
+
+    // The colour dialog opened by a stepped handler: it opens and is answered between two
+    // stops, and the call's result is the stop after it.
+    void aModalDialogWhileStepping() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript));
+        Stops stops(inspected, "Form2", stepOn);
+        press(inspected, "step");
+        QVERIFY(inspected.run("colour ok 008000; menu Scegli/Colore"));
+        press(inspected, "continue");
+        QCOMPARE(stops.lines, QStringList({"Form2: mnuColore_Click",
+                                           "call CommonDialog1.ShowColor [32]() → Empty"}));
+        QVERIFY(inspected.run("click cmdVisualizza"));
+        QVERIFY(inspected.trace().contains("  write Text1.ForeColor: 0x00000000 → 0x00008000"));
+    }
+
+    // The inspector's write of a check box's Value, stepped: the Click it raises starts inside
+    // the stopped write, and its handler is stepped in turn.
+    void anEventRaisedByAStoppedWrite() {
+        Inspected inspected("greetstyle", "Form1");
+        QVERIFY(inspected.select("Form1", "Check3"));
+        Stops stops(inspected, "Form1", stepOn);
+        press(inspected, "step");
+        QVERIFY(inspected.edit("Value", "1"));
+        press(inspected, "continue");
+        QCOMPARE(stops.lines,
+                 QStringList({"The inspector writes Check3.Value", "write Check3.Value: 0 → 1",
+                              "Form1: Check3_Click", "read Check3.Value → 1",
+                              "write Text1.FontBold: 0 → -1", "read Check3.Value → 1"}));
+    }
+
+    // "End program" while stopped before the greeting's write: the program ends there, the
+    // write never made and nothing of the handler run after it.
+    void endingWhileStopped() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript));
+        inspected.clearTrace();
+        Stops stops(inspected, "Form2", [](int stop) { return stop == 3 ? "endProgram" : "step"; });
+        press(inspected, "step");
+        QVERIFY(inspected.run("click cmdVisualizza"));
+        QVERIFY(inspected.program().ended());
+        QCOMPARE(stops.lines.value(3), R"(write Text1.Text: "" → "Ciao Mario")");
+        QCOMPARE(inspected.trace(),
+                 QStringList({"Form2: cmdVisualizza_Click", R"(  read Text2.Text → "Mario")",
+                              R"(  read Text1.Text → "")",
+                              R"(  write Text1.Text: "" → "Ciao Mario")", "    End"}));
+    }
+};
+
+QTEST_MAIN(StepperTest)
+#include "stepper_test.moc"
