@@ -180,10 +180,19 @@ void InspectorWindow::save() {
     const QString path = QFileDialog::getSaveFileName(this, tr("Save the trace"), QString(),
                                                       tr("Text files (*.txt)"));
     if (path.isEmpty()) return;
+    // Written a line at a time, and every write checked: a full disk is said, not taken for a
+    // saved trace.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
-        QMessageBox::warning(this, windowTitle(), tr("Cannot write %1.").arg(path));
-        return;
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate);
+    if (written) {
+        QTextStream out(&file);
+        tracer_->writePlainText([&](const QString& line) {
+            if (written) out << line;
+            written = written && out.status() == QTextStream::Ok;
+        });
+        out.flush();
+        file.close();
+        written = written && out.status() == QTextStream::Ok && file.error() == QFile::NoError;
     }
-    QTextStream(&file) << tracer_->plainText();
+    if (!written) QMessageBox::warning(this, windowTitle(), tr("Cannot write %1.").arg(path));
 }

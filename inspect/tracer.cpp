@@ -15,9 +15,10 @@ constexpr int quietInterval = 50;
 // ...and while events keep coming, when the oldest line not shown has waited this long (ms).
 constexpr qint64 longestWait = 500;
 
-void appendLines(const TraceEntry& entry, int depth, QString& out) {
-    out += QString(depth * 2, QLatin1Char(' ')) + lineOf(entry) + QLatin1Char('\n');
-    for (const auto& child : entry.children) appendLines(*child, depth + 1, out);
+void writeLines(const TraceEntry& entry, int depth,
+                const std::function<void(const QString&)>& line) {
+    line(QString(depth * 2, QLatin1Char(' ')) + lineOf(entry) + QLatin1Char('\n'));
+    for (const auto& child : entry.children) writeLines(*child, depth + 1, line);
 }
 
 std::size_t textBytes(const forms::String& s) { return s.capacity() * sizeof(char16_t); }
@@ -82,10 +83,14 @@ void Tracer::clear() {
 }
 
 QString Tracer::plainText() {
-    flush();
     QString out;
-    for (const auto& top : model_.top()) appendLines(*top, 0, out);
+    writePlainText([&](const QString& line) { out += line; });
     return out;
+}
+
+void Tracer::writePlainText(const std::function<void(const QString&)>& line) {
+    flush();
+    for (const auto& top : model_.top()) writeLines(*top, 0, line);
 }
 
 bool Tracer::hidden() const { return paused_ || (!open_.empty() && !open_.back().entry); }

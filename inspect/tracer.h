@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -46,6 +47,9 @@ class Tracer : public QObject, public forms::Observer {
     void clear();
     // The whole trace as plain text, two blanks of indent per level, texts in full.
     QString plainText();
+    // The same text handed to `line` a line at a time, each with its line feed: a long trace is
+    // saved without being held as one text.
+    void writePlainText(const std::function<void(const QString&)>& line);
     // Shows at once the entries of the top level that wait for the next batch, the newest open.
     void flush();
 

@@ -1,16 +1,23 @@
 // The inspector's own window: its texts in the user's language, and every part named and
 // reachable from the keyboard.
 #include "inspected.h"
+#include "modal.h"
 #include "translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -19,6 +26,26 @@ QString nameOf(const QWidget* w) {
     if (!w->accessibleName().isEmpty()) return w->accessibleName();
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
     return {};
+}
+
+// Runs `action`, handing each modal box that opens to the next of `answers`, from a timer of its
+// own; how many were answered. An answer that opens another box from inside it posts that step.
+std::size_t answeredInOrder(const std::function<void()>& action,
+                            const std::vector<std::function<void(QWidget*)>>& answers) {
+    std::size_t next = 0;
+    QWidget* last = nullptr;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == last || next >= answers.size()) return;
+        last = modal;
+        answers[next++](modal);
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return next;
 }
 
 }  // namespace
@@ -77,6 +104,44 @@ class InspectorWindowTest : public QObject {
         QTest::keyClick(&inspector, Qt::Key_T, Qt::AltModifier);
         QTest::keyClick(&inspector, Qt::Key_V, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("trace"));
+    }
+
+    // "Save as text" writes the trace as it is copied; where the writing fails (a full disk) it
+    // says so instead of leaving a cut file for a saved trace.
+    void savesTheTraceOrSaysItCannot() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript + "; click cmdVisualizza"));
+        QTemporaryDir dir;
+        const QString saved = dir.filePath("trace.txt");
+        auto* save = inspected.inspector().findChild<QAbstractButton*>("saveTrace");
+        // The file's name typed into the file dialog, and Enter, posted: a confirmation may open.
+        const auto named = [](const QString& path) {
+            return [path](QWidget* dialog) {
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                QVERIFY(name);
+                name->setText(path);
+                QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+            };
+        };
+        QCOMPARE(answeredInOrder([&] { save->click(); }, {named(saved)}), 1u);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QCOMPARE(QString::fromUtf8(file.readAll()), inspected.inspector().tracer().plainText());
+
+        QString warning;
+        const std::size_t answered = answeredInOrder(
+            [&] { save->click(); },
+            {named("/dev/full"),
+             // It exists: replacing it is confirmed.
+             [](QWidget* confirm) {
+                 forms::testing::dialogButton(confirm, QDialogButtonBox::Yes)->click();
+             },
+             [&](QWidget* box) {
+                 warning = box->property("text").toString();
+                 QTest::keyClick(box, Qt::Key_Return);
+             }});
+        QCOMPARE(answered, 3u);
+        QCOMPARE(warning, "Cannot write /dev/full.");
     }
 };
 
