@@ -1,5 +1,6 @@
-// snapshot SCENE OUT.png: renders one window of the programs, headless, to a PNG file.
-// `snapshot` alone lists the scenes.
+// snapshot SCENE OUT.png [PALETTE]: renders one window of the programs, headless, to a PNG file,
+// under a desktop's palette where one is named. `snapshot` alone lists the scenes and palettes.
+#include "desktop_palettes.h"
 #include "pixels.h"
 #include "scenes.h"
 
@@ -13,11 +14,16 @@
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: snapshot SCENE OUT.png\nscenes:\n");
+    const std::optional<QPalette> palette =
+        argc == 4 ? forms::testing::desktopPalette(QString::fromLocal8Bit(argv[3])) : QPalette();
+    if ((argc != 3 && argc != 4) || !palette) {
+        std::fprintf(stderr, "usage: snapshot SCENE OUT.png [PALETTE]\nscenes:\n");
         for (const Scene& s : scenes()) std::fprintf(stderr, "  %-22s %s\n", s.name, s.what);
+        std::fprintf(stderr, "palettes: %s\n",
+                     qPrintable(forms::testing::desktopPaletteNames().join(QLatin1Char(' '))));
         return 2;
     }
+    if (argc == 4) QApplication::setPalette(*palette);
     for (const Scene& s : scenes()) {
         if (std::strcmp(s.name, argv[1]) != 0) continue;
         forms::Program program(s.program);

@@ -51,10 +51,30 @@ String errorMessage(const Error& error, Language language) {
     return head + ascii(error.number()) + u"':\n\n" + error.description(language);
 }
 
-const char* noDisplayLine(Language language) {
-    return language == Language::Italian
-               ? "Nessuno schermo disponibile: impossibile aprire la finestra del programma."
-               : "No display is available: the program cannot open its window.";
+std::string startFailureLine(StartFailure failure, std::string_view name, Language language) {
+    // A name comes from the command line or the environment: control characters would reach
+    // the terminal, so only printable ASCII is shown as it is.
+    constexpr std::size_t longestName = 60;
+    std::string shown = "\"";
+    for (const char c : name.substr(0, longestName)) shown += c >= 0x20 && c < 0x7f ? c : '?';
+    shown += name.size() > longestName ? "...\"" : "\"";
+    const bool italian = language == Language::Italian;
+    std::string line;
+    switch (failure) {
+        case StartFailure::NoDisplay:
+            line = italian ? "Nessuno schermo disponibile" : "No display is available";
+            break;
+        case StartFailure::UnknownPlatform:
+            line = italian ? "Nessuna piattaforma grafica di nome " + shown + " disponibile"
+                           : "No display platform named " + shown + " is available";
+            break;
+        case StartFailure::RefusedDisplay:
+            line = italian ? "Lo schermo " + shown + " ha rifiutato il collegamento"
+                           : "The display " + shown + " refused the connection";
+            break;
+    }
+    return line + (italian ? ": impossibile aprire la finestra del programma."
+                           : ": the program cannot open its window.");
 }
 
 const char* fewColoursLine(Language language) {

@@ -3,6 +3,9 @@
 
 #include <forms/error.h>
 
+#include <string>
+#include <string_view>
+
 namespace forms::core {
 
 // The catalogue's description of an error number.
@@ -11,8 +14,15 @@ String errorDescription(int number, Language language);
 // The body of the standard error message: the number and the description.
 String errorMessage(const Error& error, Language language);
 
-// The one line printed when there is no display to open windows on.
-const char* noDisplayLine(Language language);
+// Why a program could not open its windows.
+enum class StartFailure {
+    NoDisplay,        // none named, none to connect to
+    UnknownPlatform,  // the display platform asked for (its name) is not one there is
+    RefusedDisplay,   // the display named (its name) refused the connection
+};
+// The one line printed when the program cannot open its windows; `name` is the platform or the
+// display, written with anything but printable ASCII as "?" and cut after 60 characters.
+std::string startFailureLine(StartFailure failure, std::string_view name, Language language);
 // The one line a program prints when the display cannot show colours (a palette screen).
 const char* fewColoursLine(Language language);
 

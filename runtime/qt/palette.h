@@ -1,9 +1,11 @@
-// Writing and reading a widget's design colours in its palette.
+// Writing and reading a widget's design colours in its palette, and the text colours that read on
+// them whatever the desktop's palette.
 #pragma once
 
 #include <forms/values.h>
 
 #include <QPalette>
+#include <optional>
 
 class QWidget;
 
@@ -19,10 +21,16 @@ struct ColorRoles {
 
 // Paints `widget`'s background in `color` in every state: `role` and the role its fill uses.
 void setBackground(QWidget* widget, QPalette::ColorRole role, Color color);
-// Draws `widget`'s text in `color` in the text roles of `roles` while enabled; disabled text
-// keeps the system's grey.
-void setForeground(QWidget* widget, ColorRoles roles, Color color);
+// Draws `widget`'s text in the text roles of `roles` while enabled (disabled text keeps the
+// system's grey): in `fore`, the colour the design or a handler gave it, or without one in the
+// desktop's text colour where that reads on what the text is drawn on, else in black or white.
+// A given colour that does not read on a desktop background, where the program left the
+// background to the desktop (`backGiven` false), gets the light ground it reads better on.
+void showForeground(QWidget* widget, ColorRoles roles, std::optional<Color> fore, bool backGiven);
 // The colour `widget` draws its enabled text in.
 Color foreground(const QWidget* widget, ColorRoles roles);
+// The desktop's text colour for `widget`, or black or white where it does not read on what the
+// widget's text is drawn on.
+QColor defaultForeground(const QWidget* widget, ColorRoles roles);
 
 }  // namespace forms::detail

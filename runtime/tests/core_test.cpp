@@ -1,5 +1,6 @@
 // The conversions and rules of the run time that need no display.
 #include "core/color.h"
+#include "core/contrast.h"
 #include "core/icon_file.h"
 #include "core/messages.h"
 #include "core/text_order.h"
@@ -38,6 +39,43 @@ TEST(Colors, RedIsTheLowByte) {
     EXPECT_EQ(core::rgb(0xC0, 0xE0, 0xFF), 0x00FFE0C0u);
 }
 
+TEST(Contrast, RatiosAsTheGuidelinesGiveThem) {
+    const struct {
+        Color a, b;
+        double ratio;
+    } cases[] = {{0x00000000, 0x00FFFFFF, 21.0}, {0x00FFFFFF, 0x00000000, 21.0},
+                 {0x00777777, 0x00777777, 1.0},  {0x000000FF, 0x00FFFFFF, 4.0},
+                 {0x0000C000, 0x00FFFFFF, 2.46}, {0x00C00000, 0x00FFFFFF, 11.92}};
+    for (const auto& c : cases) EXPECT_NEAR(core::contrastRatio(c.a, c.b), c.ratio, 0.01) << c.a;
+}
+
+TEST(Contrast, ATextKeepsItsColourWhereItReadsAndTurnsBlackOrWhiteWhereNot) {
+    const struct {
+        Color back, preferred, shown;
+    } cases[] = {
+        {0x00FFFFFF, 0x00000000, 0x00000000},  // the desktop's black on white reads
+        {0x00FFFFFF, 0x00FFFFFF, 0x00000000},  // a dark desktop's white on white does not
+        {0x00FFFFFF, 0x00E0E0E0, 0x00000000},  // nor a light grey
+        {0x00FFC0FF, 0x00FFFFFF, 0x00000000},  // on a pastel face
+        {0x00303030, 0x00000000, 0x00FFFFFF},  // black on a dark grey
+        {0x00303030, 0x0000FFFF, 0x0000FFFF},  // yellow on a dark grey reads
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::readableTextOn(c.back, c.preferred), c.shown);
+}
+
+TEST(Contrast, AColouredTextOnADarkDesktopFieldGetsTheLightFieldWhereItReadsBetter) {
+    const struct {
+        Color text, desktop, ground;
+    } cases[] = {
+        {0x00000000, 0x002A2A2A, 0x00FFFFFF},  // black on a dark field
+        {0x00FF0000, 0x002A2A2A, 0x00FFFFFF},  // blue
+        {0x0000FF00, 0x002A2A2A, 0x002A2A2A},  // bright green reads on the dark field
+        {0x0000FF00, 0x00FFFFFF, 0x00FFFFFF},  // and a light desktop's field is never changed
+        {0x00000000, 0x00FFFFFF, 0x00FFFFFF},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::groundFor(c.text, c.desktop), c.ground) << c.text;
+}
+
 TEST(Truth, TrueIsMinusOneAndAnyNonZeroReadsTrue) {
     EXPECT_EQ(static_cast<std::int16_t>(True), -1);
     EXPECT_EQ(static_cast<std::int16_t>(False), 0);
@@ -74,7 +112,18 @@ TEST(Messages, TheStandardErrorMessageInEachLanguage) {
               u"Cannot create object: CommonDialog");
     EXPECT_EQ(core::errorDescription(9999, Language::Default),
               u"Application-defined or object-defined error");
-    EXPECT_STRNE(core::noDisplayLine(Language::Default), core::noDisplayLine(Language::Italian));
+}
+
+TEST(Messages, AStartFailureShowsOnlyPrintableAsciiOfTheNameItGives) {
+    EXPECT_EQ(core::startFailureLine(core::StartFailure::UnknownPlatform, "a\x1b[2Jb\xc2\x9b",
+                                     Language::Default),
+              "No display platform named \"a?[2Jb??\" is available: the program cannot open its "
+              "window.");
+    EXPECT_EQ(core::startFailureLine(core::StartFailure::RefusedDisplay, std::string(70, 'x'),
+                                     Language::Italian),
+              "Lo schermo \"" + std::string(60, 'x') +
+                  "...\" ha rifiutato il collegamento: impossibile aprire la finestra del "
+                  "programma.");
 }
 
 TEST(IconFile, TheProgramIconsThreeImagesWithTheirMasks) {

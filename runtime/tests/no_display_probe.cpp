@@ -1,5 +1,5 @@
-// A program with the test window, started with its messages in Italian when its one argument
-// is "it": the tests start it without a display.
+// A program with the test window, started with its messages in Italian when its first argument
+// is "it": the tests start it where it cannot open its window, or on a palette screen.
 #include "sampler_form.h"
 
 #include <cstring>

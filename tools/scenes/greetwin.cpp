@@ -17,8 +17,9 @@ using forms::testing::typeText;
 namespace {
 
 QWidget* greetingAfterTwoGreetings(forms::Program& p) {
-    // The dialogs answer as a user who picks dark red, then bold italic 14 pt.
-    static ScriptedDialogs dialogs;
+    // While the scene is prepared, the dialogs answer as a user who picks dark red, then bold
+    // italic 14 pt (a scene prepared before in the same process has no say).
+    ScriptedDialogs dialogs;
     QFont chosen(QStringLiteral("Sans Serif"), 14);
     chosen.setBold(true);
     chosen.setItalic(true);

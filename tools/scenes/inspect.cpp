@@ -56,8 +56,9 @@ enum class Shown { Trace, Controls, TraceBeyondItsBudget };
 // selected; or, after thirty greetings more than a trace of 32 KB keeps, on its Trace page
 // scrolled to the top.
 QWidget* inspectorAfterAGreeting(forms::Program& p, Shown shown) {
-    // The colour dialog answers as a user who picks dark red.
-    static ScriptedDialogs dialogs;
+    // While the scene is prepared, the colour dialog answers as a user who picks dark red (a
+    // scene prepared before in the same process has no say).
+    ScriptedDialogs dialogs;
     dialogs.colours = {QColor(0xB0, 0x10, 0x30)};
     auto* inspector = new InspectorWindow(QStringLiteral("greetwin"));
     p.start<greetwin::Form1>();

@@ -53,6 +53,7 @@ class CommandButton : public Control {
 
   private:
     void create(detail::Loader& loader) override;
+    void showFace(Color face);  // a graphical button's face and the caption drawn on it
     Design design_;
     Color back_ = 0;  // BackColor as designed or last written
 };

@@ -3,7 +3,7 @@
 //               too wide for one line breaks at blanks onto more lines, centred
 //   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
 //   Enabled, ForeColor, Visible -> shared (control_widget.h): greyed, no clicks, no focus;
-//               ButtonText
+//               ButtonText; a default caption colour that reads on a graphical button's face
 //   BackColor -> its own: kept, and shown only by a graphical button
 //   Style 1  -> the face painted in BackColor by the graphical buttons' own style
 //               (graphical_button_style.h), with a visibly greyed disabled state and a focus
@@ -111,8 +111,7 @@ void CommandButton::create(detail::Loader& loader) {
     auto* button = detail::makeWidget<WrappingButton>(loader, *this, design_, detail::roles::button,
                                                       detail::toQString(design_.caption));
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
-    if (design_.style == GraphicalButton && design_.backColor)
-        detail::makeGraphical(button, detail::toQColor(*design_.backColor));
+    if (design_.style == GraphicalButton && design_.backColor) showFace(*design_.backColor);
     back_ =
         design_.backColor.value_or(detail::fromQColor(button->palette().color(QPalette::Button)));
     QObject::connect(button, &QPushButton::clicked, button,
@@ -131,8 +130,14 @@ Color CommandButton::backColor() const { return back_; }
 
 void CommandButton::setBackColor(Color value) {
     back_ = value;
-    if (design_.style == GraphicalButton)
-        detail::makeGraphical(detail::widgetOf<WrappingButton>(peer()), detail::toQColor(value));
+    if (design_.style == GraphicalButton) showFace(value);
+}
+
+void CommandButton::showFace(Color face) {
+    const detail::ControlPeer& p = peer();
+    detail::makeGraphical(detail::widgetOf<WrappingButton>(p), detail::toQColor(face));
+    // A caption left to its default colour is chosen anew for the face.
+    detail::showForeground(p.widget, p.colors, p.foreColor, true);
 }
 
 }  // namespace forms

@@ -31,8 +31,11 @@ Color Control::backColor() const {
 }
 
 void Control::setBackColor(Color value) {
-    const detail::ControlPeer& p = peer();
+    detail::ControlPeer& p = peer();
     detail::setBackground(p.widget, p.colors.back, value);
+    p.backGiven = true;
+    // A default text colour is chosen anew for the new background.
+    detail::showForeground(p.widget, p.colors, p.foreColor, p.backGiven);
 }
 
 Color Control::foreColor() const {
@@ -41,8 +44,9 @@ Color Control::foreColor() const {
 }
 
 void Control::setForeColor(Color value) {
-    const detail::ControlPeer& p = peer();
-    detail::setForeground(p.widget, p.colors, value);
+    detail::ControlPeer& p = peer();
+    p.foreColor = value;
+    detail::showForeground(p.widget, p.colors, p.foreColor, p.backGiven);
 }
 
 namespace {

@@ -6,7 +6,9 @@
 //   BackColor     -> read and written in the kind's back role, filled (a kind without one, the
 //                    command button, maps its own)
 //   ForeColor     -> read and written in the kind's text roles (active and inactive; disabled
-//                    text keeps the system's grey)
+//                    text keeps the system's grey). Left to its default, the text takes the
+//                    desktop's text colour where that reads on the control's background, else
+//                    black or white (palette.h); a written colour stays as written
 //   FontBold, FontItalic, FontUnderline, FontSize -> the control's own font copy, all its text;
 //                    read back at once, and shown as one font change for a run of writes: when
 //                    the handler ends, or before the control next lays out a text, is shown or
@@ -47,10 +49,12 @@ W* makeWidget(Loader& loader, Control& control, const D& design, ColorRoles colo
     ControlPeer& peer = loader.place(control, widget, design);
     peer.colors = colors;
     if constexpr (requires { design.backColor; })
-        if (design.backColor && colors.back != QPalette::NoRole)
+        if (design.backColor && colors.back != QPalette::NoRole) {
             setBackground(widget, colors.back, *design.backColor);
-    if constexpr (requires { design.foreColor; })
-        if (design.foreColor) setForeground(widget, colors, *design.foreColor);
+            peer.backGiven = true;
+        }
+    if constexpr (requires { design.foreColor; }) peer.foreColor = design.foreColor;
+    showForeground(widget, colors, peer.foreColor, peer.backGiven);
     return widget;
 }
 

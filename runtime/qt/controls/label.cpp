@@ -5,15 +5,14 @@
 //   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a panel: Window and
 //                    WindowText; disabled, its text is greyed
 //   Alignment     -> 0 left, 1 right, 2 centred; always from the top, as designed
-//   BorderStyle 1 -> a single line around it in the system's text colour; ForeColor colours
-//                    the text only, never the line
+//   BorderStyle 1 -> a single line around it in the default text colour (the system's, where
+//                    it reads on the label); ForeColor colours the text only, never the line
 //   A label lies beneath the other controls of its container: where it overlaps one, that
 //   control is drawn over it, whichever was made first.
 #include <forms/controls.h>
 
 #include "controls/control_widget.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -37,7 +36,7 @@ class LabelWidget : public QLabel {
         QLabel::paintEvent(event);
         if (!border_) return;
         QPainter painter(this);
-        painter.setPen(QApplication::palette(this).color(QPalette::WindowText));
+        painter.setPen(detail::defaultForeground(this, detail::roles::panel));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 

@@ -39,7 +39,8 @@ int Program::exec() { return state_->exec(); }
 
 int detail::run(int& argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Program&)>& start) {
-    const ScreenVisual visual = screenVisual();
+    const std::string platform = askedPlatform(argc, argv);
+    const ScreenVisual visual = screenVisual(platform);
     if (!visual.paintable) {
         std::fprintf(stderr, "%s\n", core::fewColoursLine(info.language));
         return 1;
@@ -55,8 +56,9 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info,
     FontConfigPreload fontConfig;  // read while Qt starts and connects to the display
     std::optional<QApplication> app;
     {
-        // Without a display, this prints the one line of the program's language and exits.
-        StartupMessages messages(core::noDisplayLine(info.language));
+        // Where the platform cannot start, this prints the one line of the program's language
+        // that says why and exits.
+        StartupMessages messages(platform, info.language);
         app.emplace(count, args.data());
     }
     if (*info.desktopFileName)

@@ -8,7 +8,6 @@
 
 #include <xcb/xcb.h>
 #include <array>
-#include <cstdlib>
 #include <string_view>
 
 namespace forms::detail {
@@ -48,9 +47,8 @@ ScreenVisual visualOf(const xcb_screen_t* screen) {
 
 }  // namespace
 
-ScreenVisual screenVisual() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::string_view(platform).substr(0, 3) != "xcb") return {};
+ScreenVisual screenVisual(std::string_view platform) {
+    if (!platform.empty() && platform.substr(0, 3) != "xcb") return {};
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     ScreenVisual result;

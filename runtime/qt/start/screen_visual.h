@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace forms::detail {
 
@@ -11,7 +12,8 @@ struct ScreenVisual {
     std::optional<unsigned> id;  // the visual to ask Qt for, when not its default
 };
 
-// The visual for the X display named by $DISPLAY; a default when there is none to connect to.
-ScreenVisual screenVisual();
+// The visual for the X display named by $DISPLAY, where `platform` (the one Qt is asked for,
+// empty for its default) is X's; a default when there is none to connect to.
+ScreenVisual screenVisual(std::string_view platform);
 
 }  // namespace forms::detail
