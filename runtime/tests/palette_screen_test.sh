@@ -21,14 +21,23 @@ start_display() {
   exit 1
 }
 
+# on DISPLAY LANG TIMEOUT: the probe's exit status and output on that display. An Xvfb says its
+# number a moment before it takes connections: until then the probe reports a refused one.
+on() {
+  for _ in $(seq 50); do
+    out=$(DISPLAY=":$1" QT_QPA_PLATFORM=xcb timeout "$3" "$probe" "$2" 2>&1)
+    code=$?
+    case $out in *"refused the connection"* | *"rifiutato il collegamento"*) sleep 0.1 ;; *) return ;; esac
+  done
+}
+
 start_display 8
 palette=$display
 for case in "en|The screen has too few colours: the program needs a true-colour display." \
             "it|Lo schermo ha troppo pochi colori: il programma richiede uno schermo a colori reali."; do
   lang=${case%%|*}
   expected=${case#*|}
-  out=$(DISPLAY=":$palette" QT_QPA_PLATFORM=xcb timeout 10 "$probe" "$lang" 2>&1)
-  code=$?
+  on "$palette" "$lang" 10
   if [ "$code" -eq 0 ] || [ "$out" != "$expected" ]; then
     echo "FAIL (8 bits, $lang): exit $code, output:"; echo "$out"; status=1
   fi
@@ -37,8 +46,7 @@ done
 # On 24 bits the program runs until it is stopped.
 start_display 24
 truecolour=$display
-out=$(DISPLAY=":$truecolour" QT_QPA_PLATFORM=xcb timeout 3 "$probe" en 2>&1)
-code=$?
+on "$truecolour" en 3
 if [ "$code" -ne 124 ]; then
   echo "FAIL (24 bits): exit $code, output:"; echo "$out"; status=1
 fi
