@@ -4,6 +4,7 @@
 #include "source_view.h"
 
 #include "handler_source.h"
+#include "palette.h"
 #include "ran_lines.h"
 #include "trace_model.h"
 
@@ -37,14 +38,14 @@ QChar markOf(LineRun::Kind kind) {
 constexpr int prefixLength = 8;
 
 QTextEdit::ExtraSelection ground(QPlainTextEdit* code, int line, int from, int to,
-                                 const QColor& back, const QColor& fore = {}) {
+                                 const QColor& back, const QColor& fore) {
     QTextEdit::ExtraSelection s;
     QTextCursor cursor(code->document()->findBlockByNumber(line));
     cursor.setPosition(cursor.block().position() + prefixLength + from - 1);
     cursor.setPosition(cursor.block().position() + prefixLength + to, QTextCursor::KeepAnchor);
     s.cursor = cursor;
     s.format.setBackground(back);
-    if (fore.isValid()) s.format.setForeground(fore);
+    s.format.setForeground(fore);
     return s;
 }
 
@@ -97,24 +98,30 @@ void SourceView::showStep(const TraceEntry* entry) {
     }
     code_->setPlainText(shown.join(QLatin1Char('\n')));
 
+    // The grounds are the same on every desktop; the text on them gets a colour that reads there
+    // whatever the desktop's text colour (a dark desktop's is light).
     const QColor ranGround(0xDC, 0xF2, 0xDC), notRunGround(0xEE, 0xEE, 0xEE),
-        notRunText(0x70, 0x70, 0x70), pointedGround(0xFF, 0xEE, 0x99);
+        pointedGround(0xFF, 0xEE, 0x99);
+    const QColor text = code_->palette().color(QPalette::Text);
+    const QColor ranText = forms::detail::readableOn(ranGround, {text}),
+                 pointedText = forms::detail::readableOn(pointedGround, {text}),
+                 notRunText = forms::detail::readableOn(notRunGround, {QColor(0x5F, 0x5F, 0x5F)});
     QList<QTextEdit::ExtraSelection> grounds;
     for (int i = 0; i < handler->lines.size(); ++i) {
         const LineRun& run = runs[static_cast<std::size_t>(i)];
         const int length = static_cast<int>(handler->lines[i].size());
         if (handler->first + i == pointed) {
-            QTextEdit::ExtraSelection s = ground(code_, i, 1, length, pointedGround);
+            QTextEdit::ExtraSelection s = ground(code_, i, 1, length, pointedGround, pointedText);
             s.format.setProperty(QTextFormat::FullWidthSelection, true);
             grounds << s;
         }
         // The pointed line keeps its own ground over the whole line.
         if (run.kind == LineRun::Ran && handler->first + i != pointed)
-            grounds << ground(code_, i, 1, length, ranGround);
+            grounds << ground(code_, i, 1, length, ranGround, ranText);
         if (run.kind == LineRun::NotRun)
             grounds << ground(code_, i, 1, length, notRunGround, notRunText);
         if (run.kind == LineRun::ConditionOnly) {
-            grounds << ground(code_, i, run.ranFrom, run.ranTo, ranGround);
+            grounds << ground(code_, i, run.ranFrom, run.ranTo, ranGround, ranText);
             grounds << ground(code_, i, run.notRunFrom, run.notRunTo, notRunGround, notRunText);
         }
     }

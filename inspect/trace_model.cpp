@@ -1,7 +1,10 @@
 // The trace's entries, their lines and the model the trace view shows them through.
 #include "trace_model.h"
 
+#include "palette.h"
+
 #include <QColor>
+#include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -9,6 +12,13 @@ namespace {
 
 // Lines longer than this are shown cut short; the copied and saved text is whole.
 constexpr qsizetype shownLength = 300;
+
+// The red of the lines that report an error or dropped events: dark on a light desktop's
+// background, light on a dark one's, so that it reads on either.
+QColor alarmColour() {
+    return forms::detail::readableOn(QGuiApplication::palette().color(QPalette::Base),
+                                     {QColor(0xB0, 0x00, 0x20), QColor(0xFF, 0x8A, 0x80)});
+}
 
 // Values longer than this are cut where a line is only shown: a long greeting is not written
 // out in full at every paint.
@@ -217,7 +227,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
     const TraceEntry& e = *entryOf(index);
     if (role == Qt::ForegroundRole &&
         (e.kind == TraceEntry::Kind::Error || e.kind == TraceEntry::Kind::Dropped))
-        return QColor(0xB0, 0x00, 0x20);
+        return alarmColour();
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     // Only the lines on the screen are written out, when they are painted.
     const QString line = lineOf(e, false);

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBlock>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -135,6 +136,18 @@ QList<Text> textsOf(QWidget* window) {
                 {}, onPlainGround(e, e->rect().adjusted(3, 3, -3, -3)));
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && !m->document()->isEmpty()) {
             add(w, {}, onPlainGround(m->viewport(), m->viewport()->rect()));
+            // Text on a ground of its own (the inspector's code of what ran), part by part.
+            for (const QTextEdit::ExtraSelection& s : m->extraSelections()) {
+                QTextCursor from = s.cursor, to = s.cursor;
+                from.setPosition(s.cursor.selectionStart());
+                to.setPosition(s.cursor.selectionEnd());
+                const QRect at = (m->cursorRect(from) | m->cursorRect(to)) & m->viewport()->rect();
+                if (at.width() > 8 && at.height() > 8 &&
+                    !s.cursor.selectedText().trimmed().isEmpty())
+                    add(w,
+                        QStringLiteral(" \"%1\"").arg(s.cursor.selectedText().trimmed().left(24)),
+                        onPlainGround(m->viewport(), at));
+            }
         } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
             const std::function<void(const QModelIndex&)> rows = [&](const QModelIndex& parent) {
                 for (int r = 0; r < v->model()->rowCount(parent); ++r) {

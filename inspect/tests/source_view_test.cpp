@@ -280,7 +280,7 @@ class SourceViewTest : public QObject {
         QVERIFY(inspected.chooseInTrace("Form1: Check2_Click"));
         QStringList greyed;
         for (const QTextEdit::ExtraSelection& s : codeOf(inspected)->extraSelections())
-            if (s.format.foreground().color() == QColor(0x70, 0x70, 0x70))
+            if (s.format.foreground().color() == QColor(0x5F, 0x5F, 0x5F))
                 greyed << s.cursor.selectedText().trimmed();
         QCOMPARE(greyed, QStringList{"Text1.FontItalic = forms::False;"});
     }

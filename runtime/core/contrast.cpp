@@ -30,9 +30,12 @@ double contrastRatio(Color a, Color b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-Color readableTextOn(Color back, Color preferred) {
-    if (contrastRatio(back, preferred) >= readableContrast) return preferred;
+Color blackOrWhiteOn(Color back) {
     return contrastRatio(back, black) >= contrastRatio(back, white) ? black : white;
+}
+
+Color readableTextOn(Color back, Color preferred) {
+    return contrastRatio(back, preferred) >= readableContrast ? preferred : blackOrWhiteOn(back);
 }
 
 Color groundFor(Color text, Color preferred) {

@@ -14,6 +14,8 @@ double relativeLuminance(Color c);
 // From 1 (the same luminance) to 21 (black on white), whichever of the two is the lighter.
 double contrastRatio(Color a, Color b);
 
+// Black or white, whichever contrasts more with `back`.
+Color blackOrWhiteOn(Color back);
 // The colour of a text drawn on `back`: `preferred` where it reads there, otherwise black or
 // white, whichever contrasts more with `back`.
 Color readableTextOn(Color back, Color preferred);

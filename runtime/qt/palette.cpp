@@ -70,6 +70,13 @@ void showForeground(QWidget* widget, ColorRoles roles, std::optional<Color> fore
         setBackground(widget, roles.back, ground);
 }
 
+QColor readableOn(const QColor& back, std::initializer_list<QColor> candidates) {
+    const Color ground = fromQColor(back);
+    for (const QColor& c : candidates)
+        if (core::contrastRatio(ground, fromQColor(c)) >= core::readableContrast) return c;
+    return toQColor(core::blackOrWhiteOn(ground));
+}
+
 Color foreground(const QWidget* widget, ColorRoles roles) {
     return fromQColor(widget->palette().color(QPalette::Active, roles.text));
 }
