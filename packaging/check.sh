@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# packaging/check.sh: builds the Debian packages of debian/ from a copy of the sources with
-# dpkg-buildpackage, under the nocheck profile (./run test runs the tests), into build/package,
-# and checks them: lintian on the .changes, the desktop entries, catalogue entries and icons they
-# install, each executable's version note and its debug symbols once its -dbgsym package is
-# installed, the manual pages in English and Italian, and the inspector running each program
-# from the installed files with the source tree hidden. Meanwhile reprotest builds the packages
-# twice more, varying the build path, time, locale, time zone, umask and more, and fails unless
-# they come out the same (diffoscope prints what differs).
+# packaging/check.sh: reprotest builds the Debian packages of debian/ twice from a copy of the
+# sources with dpkg-buildpackage, under the nocheck profile (./run test runs the tests): once as
+# they are built, once varying the build path, time, locale, time zone, umask and more; it fails
+# unless both give the same packages (diffoscope prints what differs). The first build's
+# packages, .changes and .buildinfo (build/package/control/) are then checked: lintian on the
+# .changes, the desktop entries, catalogue entries and icons they install, each executable's
+# version note and its debug symbols once its -dbgsym package is installed, the manual pages in
+# English and Italian, and the inspector running each program from the installed files with the
+# source tree hidden.
 set -euo pipefail
 src=$(realpath "$(dirname "$0")/..")
-work=$src/build/package
-rm -rf "$work"
+work=$src/build/package-check  # the copy of the sources, the checks' logs and scratch files
+store=$src/build/package        # the packages of each build: control/, experiment-1/
+rm -rf "$work" "$store"
 mkdir -p "$work"
 
 failures=0
@@ -37,18 +39,25 @@ copy_sources() {
   tar -C "$src" --exclude=./build --exclude=./.git -c . | tar -C "$1" -x
 }
 
-copy_sources "$work/reprotest/saluti"
-(
-  cd "$work/reprotest"
-  reprotest --vary=-all,+build_path,+time,+locales,+timezone,+umask,+environment,+home,+exec_path,+kernel,+aslr \
-    --min-cpus="$jobs" -c "$build_command" saluti '../*.deb'
-) >"$work/reprotest.log" 2>&1 &
-reprotest_pid=$!
-
-copy_sources "$work/saluti"
-(cd "$work/saluti" && $build_command) >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; fail "dpkg-buildpackage"; }
-changes=$work/saluti_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes
-[ -f "$changes" ] && [ -f "${changes%.changes}.buildinfo" ] && pass "dpkg-buildpackage made $(basename "$changes") and its .buildinfo" \
+copy_sources "$work/sources/saluti"
+# The .buildinfo files record the environment of their build, which the second build varies;
+# the .changes are compared with the packages they list, their .buildinfo left aside.
+if (cd "$work/sources" && reprotest \
+      --vary=-all,+build_path,+time,+locales,+timezone,+umask,+environment,+home,+exec_path,+kernel,+aslr \
+      --min-cpus="$jobs" --store-dir="$store" \
+      --diffoscope-arg=--exclude-directory-metadata=yes --diffoscope-arg=--exclude='*.buildinfo' \
+      -c "$build_command" saluti '../*.deb ../*.changes ../*.buildinfo') >"$work/reprotest.log" 2>&1; then
+  pass "reprotest: $(grep -m 1 'Reproduction successful' "$work/reprotest.log" || echo the builds give the same packages)"
+else
+  # reprotest prints the build's failure, or diffoscope's report of what differs.
+  grep -vE '^\[[0-9]+/[0-9]+\] |^perl: warning|^	(LANGUAGE|LC_ALL|LANG) = |^    are supported and installed' \
+    "$work/reprotest.log" | tail -n 200
+  fail "reprotest: the builds fail or differ"
+fi
+built=$store/control
+changes=$built/saluti_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes
+[ -f "$changes" ] && [ -f "${changes%.changes}.buildinfo" ] \
+  && pass "dpkg-buildpackage made $(basename "$changes") and its .buildinfo" \
   || { fail "dpkg-buildpackage made no .changes and .buildinfo"; exit 1; }
 
 # Nothing at any level, down to the pedantic, informational and experimental tags.
@@ -64,7 +73,7 @@ read -r -a svg_sizes <<<"$(release GREET_ICON_SVG_SIZES)"
 root=$(mktemp -d /tmp/saluti-root.XXXXXX)
 trap 'rm -rf "$root"' EXIT
 for package in "${packages[@]}"; do
-  for deb in "$work/${package}_${version}_"*.deb "$work/${package}-dbgsym_${version}_"*.deb; do
+  for deb in "$built/${package}_${version}_"*.deb "$built/${package}-dbgsym_${version}_"*.deb; do
     [ -f "$deb" ] && dpkg-deb -x "$deb" "$root" || fail "no package $(basename "$deb")"
   done
 done
@@ -106,7 +115,7 @@ for program in "${packages[@]}"; do
       && pass "icon $icon at ${size}x${size} is the scalable icon" || fail "icon $icon at ${size}x${size} is not the scalable icon"
   done
 
-  deb=$(ls "$work/${program}_${version}_"*.deb)
+  deb=$(ls "$built/${program}_${version}_"*.deb)
   [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, qt6-wayland" ] \
     || fail "$program does not recommend exactly qt6-translations-l10n and qt6-wayland"
   exe=$usr/bin/$program
@@ -169,13 +178,5 @@ else
   fail "the installed inspector"
 fi
 
-if wait "$reprotest_pid"; then
-  pass "reprotest: $(grep -m 1 -E 'reproducible|Reproduction successful' "$work/reprotest.log" || echo the builds are the same)"
-else
-  # reprotest prints diffoscope's report of what differs.
-  grep -vE '^\[[0-9]+/[0-9]+\] ' "$work/reprotest.log" | tail -n 200
-  fail "reprotest: the packages differ from build to build"
-fi
-
 [ "$failures" -eq 0 ] || { echo "$failures packaging check(s) failed" >&2; exit 1; }
-echo "packaging: all checks passed; packages in $work"
+echo "packaging: all checks passed; packages in $built"

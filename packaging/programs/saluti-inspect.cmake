@@ -16,22 +16,22 @@ its windows are wired to their handlers.
 
 The Trace page has one line per event, named after its handler, and under it
 every property the handler read or wrote, every call on the dialog control or a
-list, and the error message where one is raised. The Controls page lists the
-open windows and their controls with their design values and current values; a
-current value can be changed, and the change raises the events a handler's
-write raises.]])
+list, and the error message where one is raised; beside it, the handler's code
+with the lines that ran. The Controls page lists the open windows and their
+controls with their design values and current values; a current value can be
+changed, and the change raises the events a handler's write raises.]])
 set(description_it [[
 Esegue uno dei quattro programmi di saluto, greetwin, greetstyle, capitals o
-greetbanner, esattamente come parte da solo, con accanto una finestra che mostra
-come le sue finestre sono collegate ai loro gestori.
+greetbanner, esattamente come parte da solo, con accanto una finestra che
+mostra come le sue finestre sono collegate ai loro gestori.
 
 La pagina Traccia ha una riga per evento, col nome del suo gestore, e sotto
 ogni proprietà che il gestore ha letto o scritto, ogni chiamata al controllo
 delle finestre di dialogo o a un elenco, e il messaggio d'errore dove ne viene
-sollevato uno. La pagina Controlli elenca le finestre aperte e i loro controlli
-con i valori di progetto e quelli correnti; un valore corrente si può
-cambiare, e il cambio solleva gli eventi che solleverebbe la scrittura di un
-gestore.]])
+sollevato uno; accanto, il codice del gestore con le righe eseguite. La pagina
+Controlli elenca le finestre aperte e i loro controlli con i valori di progetto
+e quelli correnti; un valore corrente si può cambiare, e il cambio solleva gli
+eventi che solleverebbe la scrittura di un gestore.]])
 set(screenshots
   "inspector-greetwin.png|The inspector beside greetwin's greeting window|L'ispettore accanto alla finestra di saluto di greetwin")
 
@@ -50,8 +50,7 @@ is one of
 .BR greetwin ", " greetstyle ", " capitals " and " greetbanner .
 The inspector's texts are in Italian or English, following the locale
 .RB ( LANG ,
-.BR LC_MESSAGES ).
-It reads no file, and writes one only when asked to save the trace.]])
+.BR LC_MESSAGES ).]])
 set(usage_man_it [[
 .I PROGRAM
 è uno fra
@@ -59,6 +58,5 @@ set(usage_man_it [[
 I testi dell'ispettore sono in italiano o in inglese, secondo la lingua
 dell'ambiente
 .RB ( LANG ,
-.BR LC_MESSAGES ).
-Non legge file, e ne scrive uno solo quando gli si chiede di salvare la traccia.]])
+.BR LC_MESSAGES ).]])
 set(languages_xml "    <lang percentage=\"100\">it</lang>\n    <lang percentage=\"100\">en</lang>")
