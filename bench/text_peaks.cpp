@@ -5,12 +5,12 @@
 //
 // Each step starts from its widgets at rest, with the allocator's free memory given back and the
 // kernel's peak of the resident set reset (/proc/self/clear_refs); it prints how far the resident
-// set rose above that, and the whole process's peak, per character of the text. The steps:
-// a press of "&Visualizza" that makes the greeting CHARS long (the greeting grown to there by
-// presses with a name of a hundredth of it); a paste of CHARS characters into the empty name
-// box; and, on plain Qt widgets of the same fonts, the paste into a QLineEdit, a setText of the
-// same text into one (which keeps no undo steps), the greeting's new front inserted into a
-// QPlainTextEdit holding the rest, and one QTextLayout line of the whole greeting.
+// set rose above that, the whole process's peak and the heap the step left in use, per character
+// of the text. The steps: a paste of CHARS characters into the empty name box; a press of
+// "&Visualizza" that makes the greeting CHARS long (grown to there by presses with a name of a
+// hundredth of it); and, on plain Qt widgets of the same fonts, the paste into a QLineEdit, a
+// setText of the same text into one (which keeps no undo steps), the greeting's new front
+// inserted into a QPlainTextEdit holding the rest, and one QTextLayout line of the whole greeting.
 #include "form1.h"
 #include "forms_test.h"
 #include "process_memory.h"
@@ -42,18 +42,21 @@ void settle(QWidget* widget) {
 struct Rise {
     double aboveRest;  // bytes the resident set rose during the step
     double peak;       // the process's peak resident set, bytes
+    double kept;       // bytes of heap the step left in use
 };
 
-// Runs `step` from rest and measures the resident set's rise.
+// Runs `step` from rest and measures the resident set's rise and the heap it keeps.
 template <class Step>
 Rise measured(Step step) {
     QCoreApplication::processEvents();
     forms::testing::releaseFreeHeap();
+    const double heap = forms::testing::heapBytes();
     std::ofstream("/proc/self/clear_refs") << "5";
     const double rest = static_cast<double>(processStatusKb("VmRSS")) * 1024;
     step();
     const double peak = static_cast<double>(processStatusKb("VmHWM")) * 1024;
-    return {peak - rest, peak};
+    QCoreApplication::processEvents();
+    return {peak - rest, peak, forms::testing::heapBytes() - heap};
 }
 
 // Measures `step` and prints its figures per character of the text `length` gives after it.
@@ -61,8 +64,8 @@ template <class Step, class Length>
 void print(const char* what, Step step, Length length) {
     const Rise r = measured(step);
     const auto n = static_cast<double>(length());
-    std::printf("| %s | %.1f | %.1f | %.0f |\n", what, r.aboveRest / n, r.peak / n,
-                r.peak / (1 << 20));
+    std::printf("| %s | %.1f | %.1f | %.0f | %.1f |\n", what, r.aboveRest / n, r.peak / n,
+                r.peak / (1 << 20), r.kept / n);
 }
 
 QString names(qsizetype length) {
@@ -96,8 +99,22 @@ int main(int argc, char** argv) {
     auto* cancella = control<QAbstractButton>(window, "cmdCancella");
 
     std::printf("Peak memory of long texts, offscreen (bytes per character of the text)\n\n");
-    std::printf("| step | rise above rest | process peak | process peak (MB) |\n");
-    std::printf("|---|---:|---:|---:|\n");
+    std::printf("| step | rise above rest | process peak | process peak (MB) | heap kept |\n");
+    std::printf("|---|---:|---:|---:|---:|\n");
+
+    // The paste first, before the long greeting has been through the allocator.
+    const QString pasted = names(pasteLength);
+    QGuiApplication::clipboard()->setText(pasted);
+    print(
+        "greetwin: paste into the empty name box",
+        [&] {
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+            settle(name);
+        },
+        [&] { return name->text().size(); });
+    name->clear();
+    settle(name);
 
     // The greeting grown by presses with a name of a hundredth of its length ("Ciao " and the
     // name each time), the last press measured.
@@ -118,20 +135,6 @@ int main(int argc, char** argv) {
     name->clear();
     settle(box);
 
-    const QString pasted = names(pasteLength);
-    QGuiApplication::clipboard()->setText(pasted);
-    print(
-        "greetwin: paste into the empty name box",
-        [&] {
-            name->setFocus();
-            QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-            settle(name);
-        },
-        [&] { return name->text().size(); });
-    cancella->click();
-    name->clear();
-    settle(name);
-
     QWidget plainWindow;
     plainWindow.resize(window->size());
     auto* line = new QLineEdit(&plainWindow);
@@ -143,6 +146,9 @@ int main(int argc, char** argv) {
     plain->setFont(box->font());
     plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     plainWindow.show();
+    plainWindow.activateWindow();
+    if (!QTest::qWaitForWindowActive(&plainWindow))
+        std::fprintf(stderr, "text_peaks: the plain window is not active\n");
     settle(&plainWindow);
 
     print(
