@@ -5,6 +5,7 @@
 #include "font_members.h"
 #include "last_writers.h"
 #include "objects/font_style_match.h"
+#include "readable_values.h"
 #include "stepper.h"
 
 #include <forms/introspection.h>
@@ -70,7 +71,9 @@ bool isColour(const forms::PropertyBase& p) {
     return QString::fromLatin1(p.name()).endsWith(QLatin1String("Color"));
 }
 
-QString truthText(bool b) { return toQString(forms::valueText(forms::truthOf(b))); }
+QString truthText(bool b) {
+    return readable(forms::ValueKind::TruthValue, toQString(forms::valueText(forms::truthOf(b))));
+}
 
 // The editor of a value takes a text of any length, as the run time does: a line edit's own
 // limit would cut a long pasted caption without a word.
@@ -405,8 +408,9 @@ void ControlsPanel::refreshValues() {
         values_->setRowCount(static_cast<int>(properties.size()));
         for (std::size_t i = 0; i < properties.size(); ++i) {
             const int row = static_cast<int>(i);
-            const QString value = toQString(properties[i]->text());
-            const QString by = writerOf(sel, i, value);
+            const QString raw = toQString(properties[i]->text());
+            const QString by = writerOf(sel, i, raw);
+            const QString value = readable(properties[i]->kind(), raw);
             if (!values_->item(row, 2) || values_->item(row, 2)->text() != by) {
                 auto* item = new QTableWidgetItem(by);
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -417,7 +421,8 @@ void ControlsPanel::refreshValues() {
             if (values_->item(row, 1) && values_->item(row, 1)->text() == value &&
                 values_->item(row, 0)->text() == QString::fromLatin1(properties[i]->name()))
                 continue;
-            setRow(values_, row, QString::fromLatin1(properties[i]->name()), value);
+            setRow(values_, row, QString::fromLatin1(properties[i]->name()), value,
+                   properties[i]->kind() == forms::ValueKind::ColorValue ? swatchOf(raw) : QIcon());
             values_->item(row, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                                             Qt::ItemIsEditable);
         }
@@ -520,10 +525,21 @@ void ControlsPanel::edited(QTableWidgetItem* item) {
     const auto row = static_cast<std::size_t>(item->row());
     if (row >= properties.size()) return;
     const QString text = item->text();
-    if (!sel.write(*properties[row], text))
-        QMessageBox::warning(this, tr("Inspector"),
-                             tr("“%1” is not a value of %2.")
-                                 .arg(text, QString::fromLatin1(properties[row]->name())));
+    const forms::ValueKind kind = properties[row]->kind();
+    if (!sel.write(*properties[row], typedValue(kind, text)))
+        QMessageBox::warning(
+            this, tr("Inspector"),
+            tr("“%1” is not a value of %2. It takes %3.")
+                .arg(text, QString::fromLatin1(properties[row]->name()), valuesOf(kind)));
     // The program may have ended; then nothing is open any more.
     refreshValues();
+    // The cell shows the value as the program took it ("-1 (True)" for "True"), also while its
+    // editor is still closing. (The refresh may have made the row's items anew.)
+    const Selection now = selection();
+    QTableWidgetItem* shown = values_->item(static_cast<int>(row), 1);
+    if (now.form && shown && row < now.owner().properties().size()) {
+        updating_ = true;
+        shown->setText(readable(kind, toQString(now.owner().properties()[row]->text())));
+        updating_ = false;
+    }
 }

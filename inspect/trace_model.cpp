@@ -2,6 +2,7 @@
 #include "trace_model.h"
 
 #include "palette.h"
+#include "readable_values.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ QString q(const char* s) { return QString::fromLatin1(s); }
 
 // A property's value: a text in double quotes, cut as its quoted form would be.
 QString valueOf(const TraceEntry& e, const TracedText& s, bool whole) {
-    if (!e.isText) return q(s, whole ? s.size() : shownValueLength);
+    if (!e.isText) return readable(e.valueKind, q(s, whole ? s.size() : shownValueLength));
     const bool cut = !whole && s.size() + 2 > shownValueLength;
     const std::size_t length = cut ? shownValueLength - 1 : s.size();
     QString quoted = QLatin1Char('"') + q(s, length);
@@ -79,18 +80,24 @@ QString eventLine(const forms::EventInfo& e) {
     return line;
 }
 
+// The dialog control's colour, a number to its object, in the one form colours are shown in.
+bool isColourMember(const TraceEntry& d) { return d.dispatchMember == u"Color"; }
+
 QString dispatchLine(const TraceEntry& d) {
+    const bool colour = isColourMember(d);
     QString line = TraceModel::tr("%1 %2.%3 [%4]")
                        .arg(operationName(d.operation), q(d.control), q(d.dispatchMember))
                        .arg(d.id);
     switch (d.operation) {
         case forms::DispatchOperation::Put:
-            return line + QStringLiteral(" = ") + joined(d.arguments);
+            return line + QStringLiteral(" = ") +
+                   (colour && d.arguments.size() == 1 ? colourAsHex(q(d.arguments[0]))
+                                                      : joined(d.arguments));
         case forms::DispatchOperation::Call:
             return line + QLatin1Char('(') + joined(d.arguments) + QStringLiteral(") → ") +
                    q(d.value);
         default:
-            return line + QStringLiteral(" → ") + q(d.value);
+            return line + QStringLiteral(" → ") + (colour ? colourAsHex(q(d.value)) : q(d.value));
     }
 }
 
@@ -228,6 +235,17 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ForegroundRole &&
         (e.kind == TraceEntry::Kind::Error || e.kind == TraceEntry::Kind::Dropped))
         return alarmColour();
+    if (role == Qt::DecorationRole) {
+        // A colour read, written or got has a swatch of the colour it left.
+        const bool colour =
+            (e.kind == TraceEntry::Kind::Dispatch && isColourMember(e)) ||
+            (e.valueKind == forms::ValueKind::ColorValue &&
+             (e.kind == TraceEntry::Kind::Read || e.kind == TraceEntry::Kind::Write));
+        if (!colour) return {};
+        if (e.kind == TraceEntry::Kind::Dispatch && e.operation == forms::DispatchOperation::Put)
+            return e.arguments.size() == 1 ? swatchOf(q(e.arguments[0])) : QIcon();
+        return swatchOf(q(e.value));
+    }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     // Only the lines on the screen are written out, when they are painted.
     const QString line = lineOf(e, false);

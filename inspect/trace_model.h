@@ -29,6 +29,7 @@ struct TraceEntry {
     TracedText value;     // read, result, error message; a write: the value written or after
     TracedText before;    // a write: the value before
     bool isText = false;  // a read or write of a text, written out in double quotes
+    forms::ValueKind valueKind = forms::ValueKind::Other;  // a read's or write's
     std::vector<forms::String> arguments;
     std::size_t dropped = 0;  // the events dropped, for the line that says so
     double budgetMb = 0;      // what the trace keeps at most

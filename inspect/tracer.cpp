@@ -212,25 +212,27 @@ void Tracer::eventEnded() {
 }
 
 void Tracer::propertyRead(const char* control, const char* member, const forms::String& value,
-                          bool isText, const std::source_location& where) {
+                          forms::ValueKind kind, const std::source_location& where) {
     if (hidden()) return;
     auto e = entry(TraceEntry::Kind::Read, control, member);
     e->value = kept(control, member, value);
-    e->isText = isText;
+    e->isText = kind == forms::ValueKind::Text;
+    e->valueKind = kind;
     place(*e, where);
     const TraceEntry* recorded = add(std::move(e));
     if (stepper_) stepper_->reachedStep(recorded, false, control, member);
 }
 
 void Tracer::writeStarted(const char* control, const char* member, const forms::String& before,
-                          const forms::String& written, bool isText,
+                          const forms::String& written, forms::ValueKind kind,
                           const std::source_location& where) {
     TraceEntry* recorded = nullptr;
     if (!hidden()) {
         auto e = entry(TraceEntry::Kind::Write, control, member);
         e->before = kept(control, member, before);
         e->value = kept(control, member, written);
-        e->isText = isText;
+        e->isText = kind == forms::ValueKind::Text;
+        e->valueKind = kind;
         place(*e, where);
         recorded = add(std::move(e));
     }

@@ -56,9 +56,9 @@ class Tracer : public QObject, public forms::Observer {
     void eventStarted(const forms::EventInfo& event) override;
     void eventEnded() override;
     void propertyRead(const char* control, const char* member, const forms::String& value,
-                      bool isText, const std::source_location& where) override;
+                      forms::ValueKind kind, const std::source_location& where) override;
     void writeStarted(const char* control, const char* member, const forms::String& before,
-                      const forms::String& written, bool isText,
+                      const forms::String& written, forms::ValueKind kind,
                       const std::source_location& where) override;
     void writeEnded(const forms::String& after) override;
     void dispatched(const char* control, forms::String member, std::int32_t id,

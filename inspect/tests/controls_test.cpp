@@ -46,12 +46,13 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                        R"(ForeColor: default)",
                        R"(Font: Sans Serif, 12 pt, bold)",
                        R"(TabIndex: 5)",
-                       R"(Enabled: -1)",
-                       R"(Visible: -1)"}
-        << QStringList{
-               R"(Caption: &Visualizza)", R"(BackColor: 0x00C0FFFF)", R"(ForeColor: 0x00000000)",
-               R"(Enabled: -1)",          R"(Visible: -1)",           R"(FontBold: -1)",
-               R"(FontItalic: 0)",        R"(FontUnderline: 0)",      R"(FontSize: 12)"};
+                       R"(Enabled: -1 (True))",
+                       R"(Visible: -1 (True))"}
+        << QStringList{R"(Caption: &Visualizza)",  R"(BackColor: 0x00C0FFFF)",
+                       R"(ForeColor: 0x00000000)", R"(Enabled: -1 (True))",
+                       R"(Visible: -1 (True))",    R"(FontBold: -1 (True))",
+                       R"(FontItalic: 0 (False))", R"(FontUnderline: 0 (False))",
+                       R"(FontSize: 12)"};
     QTest::newRow("TextBox")
         << "greetwin"
         << "menu Visualizza Form/Form1; window Form2; type Text2 Mario; click cmdVisualizza"
@@ -66,13 +67,20 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                        R"(ForeColor: default)",
                        R"(Font: Sans Serif, 12 pt, bold)",
                        R"(TabIndex: 2)",
-                       R"(Enabled: -1)",
-                       R"(Visible: -1)"}
-        << QStringList{
-               R"(Text: Ciao Mario)", R"(BackColor: 0x00FFFFFF)", R"(ForeColor: 0x00000000)",
-               R"(Enabled: -1)",      R"(Visible: -1)",           R"(FontBold: 0)",
-               R"(FontItalic: 0)",    R"(FontUnderline: 0)",      R"(FontSize: 8)",
-               R"(Font.Bold: 0)",     R"(Font.Italic: 0)",        R"(Font.Underline: 0)"};
+                       R"(Enabled: -1 (True))",
+                       R"(Visible: -1 (True))"}
+        << QStringList{R"(Text: Ciao Mario)",
+                       R"(BackColor: 0x00FFFFFF)",
+                       R"(ForeColor: 0x00000000)",
+                       R"(Enabled: -1 (True))",
+                       R"(Visible: -1 (True))",
+                       R"(FontBold: 0 (False))",
+                       R"(FontItalic: 0 (False))",
+                       R"(FontUnderline: 0 (False))",
+                       R"(FontSize: 8)",
+                       R"(Font.Bold: 0 (False))",
+                       R"(Font.Italic: 0 (False))",
+                       R"(Font.Underline: 0 (False))"};
     QTest::newRow("Image") << "greetwin"
                            << ""
                            << "Form1"
@@ -82,9 +90,9 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                           R"(Width, height (twips): 5640, 3945)",
                                           R"(Left, top (pixels): 0, 0)",
                                           R"(Width, height (pixels): 376, 263)",
-                                          R"(Enabled: -1)",
-                                          R"(Visible: -1)"}
-                           << QStringList{R"(Visible: -1)"};
+                                          R"(Enabled: -1 (True))",
+                                          R"(Visible: -1 (True))"}
+                           << QStringList{R"(Visible: -1 (True))"};
     QTest::newRow("CommonDialog") << "greetwin"
                                   << "menu Visualizza Form/Form1; window Form2"
                                   << "Form2"
@@ -94,9 +102,10 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                           << ""
                           << "Form1"
                           << "mnuForm1"
-                          << QStringList{R"(Kind: Menu)", R"(Caption: Form1)", R"(Enabled: -1)",
-                                         R"(Visible: -1)"}
-                          << QStringList{R"(Caption: Form1)", R"(Enabled: -1)", R"(Visible: -1)"};
+                          << QStringList{R"(Kind: Menu)", R"(Caption: Form1)",
+                                         R"(Enabled: -1 (True))", R"(Visible: -1 (True))"}
+                          << QStringList{R"(Caption: Form1)", R"(Enabled: -1 (True))",
+                                         R"(Visible: -1 (True))"};
     QTest::newRow("Form") << "greetwin"
                           << ""
                           << "Form1"
@@ -115,12 +124,12 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                           R"(ForeColor: default)",
                                           R"(Font: Sans Serif, 12 pt, bold)",
                                           R"(TabIndex: 0)",
-                                          R"(Enabled: -1)",
-                                          R"(Visible: -1)"}
+                                          R"(Enabled: -1 (True))",
+                                          R"(Visible: -1 (True))"}
                            << QStringList{R"(Caption: Colore)",       R"(BackColor: 0x00FFFFFF)",
-                                          R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
-                                          R"(Visible: -1)",           R"(FontBold: -1)",
-                                          R"(FontItalic: 0)",         R"(FontUnderline: 0)",
+                                          R"(ForeColor: 0x00000000)", R"(Enabled: -1 (True))",
+                                          R"(Visible: -1 (True))",    R"(FontBold: -1 (True))",
+                                          R"(FontItalic: 0 (False))", R"(FontUnderline: 0 (False))",
                                           R"(FontSize: 12)"};
     QTest::newRow("CheckBox") << "greetstyle"
                               << "click Check3"
@@ -135,13 +144,14 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                              R"(ForeColor: default)",
                                              R"(Font: Sans Serif, 12 pt, bold)",
                                              R"(TabIndex: 10)",
-                                             R"(Enabled: -1)",
-                                             R"(Visible: -1)"}
-                              << QStringList{R"(Caption: &Grassetto)",   R"(BackColor: 0x00FFFFFF)",
-                                             R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
-                                             R"(Visible: -1)",           R"(FontBold: -1)",
-                                             R"(FontItalic: 0)",         R"(FontUnderline: 0)",
-                                             R"(FontSize: 12)",          R"(Value: 1)"};
+                                             R"(Enabled: -1 (True))",
+                                             R"(Visible: -1 (True))"}
+                              << QStringList{
+                                     R"(Caption: &Grassetto)",   R"(BackColor: 0x00FFFFFF)",
+                                     R"(ForeColor: 0x00000000)", R"(Enabled: -1 (True))",
+                                     R"(Visible: -1 (True))",    R"(FontBold: -1 (True))",
+                                     R"(FontItalic: 0 (False))", R"(FontUnderline: 0 (False))",
+                                     R"(FontSize: 12)",          R"(Value: 1)"};
     QTest::newRow("OptionButton") << "greetstyle"
                                   << "click Option2"
                                   << "Form1"
@@ -155,14 +165,14 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                                  R"(ForeColor: 0x0000C000)",
                                                  R"(Font: Sans Serif, 12 pt, bold)",
                                                  R"(TabIndex: 2)",
-                                                 R"(Enabled: -1)",
-                                                 R"(Visible: -1)"}
+                                                 R"(Enabled: -1 (True))",
+                                                 R"(Visible: -1 (True))"}
                                   << QStringList{
                                          R"(Caption: &Verde)",       R"(BackColor: 0x00FFFFFF)",
-                                         R"(ForeColor: 0x0000C000)", R"(Enabled: -1)",
-                                         R"(Visible: -1)",           R"(FontBold: -1)",
-                                         R"(FontItalic: 0)",         R"(FontUnderline: 0)",
-                                         R"(FontSize: 12)",          R"(Value: -1)"};
+                                         R"(ForeColor: 0x0000C000)", R"(Enabled: -1 (True))",
+                                         R"(Visible: -1 (True))",    R"(FontBold: -1 (True))",
+                                         R"(FontItalic: 0 (False))", R"(FontUnderline: 0 (False))",
+                                         R"(FontSize: 12)",          R"(Value: -1 (True))"};
     QTest::newRow("ComboBox") << "capitals"
                               << "type cboRegione MOLISE"
                               << "Form1"
@@ -176,13 +186,14 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                              R"(ForeColor: default)",
                                              R"(Font: Sans Serif, 12 pt)",
                                              R"(TabIndex: 2)",
-                                             R"(Enabled: -1)",
-                                             R"(Visible: -1)"}
-                              << QStringList{R"(Text: MOLISE)",          R"(BackColor: 0x00FFFFFF)",
-                                             R"(ForeColor: 0x00000000)", R"(Enabled: -1)",
-                                             R"(Visible: -1)",           R"(FontBold: 0)",
-                                             R"(FontItalic: 0)",         R"(FontUnderline: 0)",
-                                             R"(FontSize: 12)"};
+                                             R"(Enabled: -1 (True))",
+                                             R"(Visible: -1 (True))"}
+                              << QStringList{
+                                     R"(Text: MOLISE)",          R"(BackColor: 0x00FFFFFF)",
+                                     R"(ForeColor: 0x00000000)", R"(Enabled: -1 (True))",
+                                     R"(Visible: -1 (True))",    R"(FontBold: 0 (False))",
+                                     R"(FontItalic: 0 (False))", R"(FontUnderline: 0 (False))",
+                                     R"(FontSize: 12)"};
     QTest::newRow("ListBox") << "capitals"
                              << ""
                              << "Form1"
@@ -196,12 +207,13 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                             R"(ForeColor: default)",
                                             R"(Font: Sans Serif, 12 pt)",
                                             R"(TabIndex: 1)",
-                                            R"(Enabled: -1)",
-                                            R"(Visible: -1)"}
-                             << QStringList{R"(BackColor: 0x00FFFFFF)", R"(ForeColor: 0x00000000)",
-                                            R"(Enabled: -1)",           R"(Visible: -1)",
-                                            R"(FontBold: 0)",           R"(FontItalic: 0)",
-                                            R"(FontUnderline: 0)",      R"(FontSize: 12)"};
+                                            R"(Enabled: -1 (True))",
+                                            R"(Visible: -1 (True))"}
+                             << QStringList{
+                                    R"(BackColor: 0x00FFFFFF)",    R"(ForeColor: 0x00000000)",
+                                    R"(Enabled: -1 (True))",       R"(Visible: -1 (True))",
+                                    R"(FontBold: 0 (False))",      R"(FontItalic: 0 (False))",
+                                    R"(FontUnderline: 0 (False))", R"(FontSize: 12)"};
     QTest::newRow("Label") << "greetbanner"
                            << "click Option3; click Command1"
                            << "Form1"
@@ -215,12 +227,12 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                           R"(ForeColor: default)",
                                           R"(Font: Sans Serif, 18 pt, bold)",
                                           R"(TabIndex: 0)",
-                                          R"(Enabled: -1)",
-                                          R"(Visible: -1)"}
+                                          R"(Enabled: -1 (True))",
+                                          R"(Visible: -1 (True))"}
                            << QStringList{R"(Caption: BUON GIORNO)",  R"(BackColor: 0x00FFFFFF)",
-                                          R"(ForeColor: 0x00FF0000)", R"(Enabled: -1)",
-                                          R"(Visible: -1)",           R"(FontBold: -1)",
-                                          R"(FontItalic: 0)",         R"(FontUnderline: 0)",
+                                          R"(ForeColor: 0x00FF0000)", R"(Enabled: -1 (True))",
+                                          R"(Visible: -1 (True))",    R"(FontBold: -1 (True))",
+                                          R"(FontItalic: 0 (False))", R"(FontUnderline: 0 (False))",
                                           R"(FontSize: 18)"};
 }
 
@@ -297,10 +309,10 @@ void ControlsTest::colourHasItsSwatch() {
 void ControlsTest::currentValuesFollowTheProgram() {
     Inspected inspected("greetbanner", "Form1");
     QVERIFY(inspected.select("Form1", "Command1"));
-    QVERIFY(inspected.rows("currentValues").contains("Enabled: 0"));
+    QVERIFY(inspected.rows("currentValues").contains("Enabled: 0 (False)"));
     inspected.window()->activateWindow();
     QVERIFY(inspected.run("window Form1; click Option1"));
-    QTRY_VERIFY(inspected.rows("currentValues").contains("Enabled: -1"));
+    QTRY_VERIFY(inspected.rows("currentValues").contains("Enabled: -1 (True)"));
 }
 
 void ControlsTest::typedTextShowsWithoutAnEvent() {

@@ -68,14 +68,16 @@ class LiveEditTest : public QObject {
         QVERIFY(widget);
         QVERIFY(inspected.select("Form1", control));
         // Each edit is one event of the inspector with the one write in it.
+        // `value` as typed; the trace shows a truth value with its name beside it.
         const auto traced = [&](const QString& property, const QString& value) {
+            const QString shown = value == "-1" ? "-1 (True)" : value == "0" ? "0 (False)" : value;
             inspected.clearTrace();
             if (!inspected.edit(property, value)) return false;
             const QStringList trace = inspected.trace();
             return trace.size() == 2 &&
                    trace[0] == "The inspector writes " + control + "." + property &&
                    trace[1].startsWith("  write " + control + "." + property + ": ") &&
-                   trace[1].endsWith("→ " + value);
+                   trace[1].endsWith("→ " + shown);
         };
         const QColor magenta(0xFF, 0x00, 0xFF);
         QStringList restored;
@@ -127,7 +129,7 @@ class LiveEditTest : public QObject {
                                         "  write Check2.Value: 0 → 1",
                                         "    Form1: Check2_Click",
                                         "      read Check2.Value → 1",
-                                        "      write Text1.FontItalic: 0 → -1",
+                                        "      write Text1.FontItalic: 0 (False) → -1 (True)",
                                         "      read Check2.Value → 1",
                                     }));
         QVERIFY(inspected.rows("currentValues").contains("Value: 1"));
@@ -141,8 +143,9 @@ class LiveEditTest : public QObject {
         inspected.clearTrace();
         QVERIFY(inspected.edit("Enabled", "0"));
         QVERIFY(!inspected.window()->findChild<QAbstractButton*>("cmdVisualizza")->isEnabled());
-        QCOMPARE(inspected.trace(), (QStringList{"The inspector writes cmdVisualizza.Enabled",
-                                                 "  write cmdVisualizza.Enabled: -1 → 0"}));
+        QCOMPARE(inspected.trace(),
+                 (QStringList{"The inspector writes cmdVisualizza.Enabled",
+                              "  write cmdVisualizza.Enabled: -1 (True) → 0 (False)"}));
     }
 
     void backToDesignRestoresTheDesignValues() {
@@ -156,11 +159,11 @@ class LiveEditTest : public QObject {
         // The access key clicks the button once Qt's click animation is over.
         QTRY_VERIFY(box->isEnabled());
         QVERIFY(box->font().bold());
-        QCOMPARE(
-            inspected.trace(),
-            (QStringList{"The inspector writes Text1.Enabled", "  write Text1.Enabled: 0 → -1",
-                         "The inspector writes Text1.FontBold", "  write Text1.FontBold: 0 → -1"}));
-        QVERIFY(inspected.rows("currentValues").contains("Enabled: -1"));
+        QCOMPARE(inspected.trace(), (QStringList{"The inspector writes Text1.Enabled",
+                                                 "  write Text1.Enabled: 0 (False) → -1 (True)",
+                                                 "The inspector writes Text1.FontBold",
+                                                 "  write Text1.FontBold: 0 (False) → -1 (True)"}));
+        QVERIFY(inspected.rows("currentValues").contains("Enabled: -1 (True)"));
     }
 
     void colourChosenInTheColourDialog() {
@@ -208,7 +211,7 @@ class LiveEditTest : public QObject {
         QVERIFY(forms::testing::visibleForms().size() == 1);
         QVERIFY(inspected.select("Form1", "mnuForm1"));
         QTest::keyClick(&inspected.inspector(), Qt::Key_B, Qt::AltModifier);
-        QTRY_VERIFY(inspected.rows("currentValues").contains("Visible: -1"));
+        QTRY_VERIFY(inspected.rows("currentValues").contains("Visible: -1 (True)"));
         QVERIFY(inspected.run("window Form1; menu Visualizza Form/Form1"));
         QTRY_COMPARE(forms::testing::visibleForms().size(), 2);
 
@@ -217,7 +220,7 @@ class LiveEditTest : public QObject {
         QVERIFY(inspected.edit("Enabled", "0"));
         QVERIFY(inspected.edit("Caption", "Fine"));
         QCOMPARE(inspected.trace(), (QStringList{"The inspector writes mnuEsci.Enabled",
-                                                 "  write mnuEsci.Enabled: -1 → 0",
+                                                 "  write mnuEsci.Enabled: -1 (True) → 0 (False)",
                                                  "The inspector writes mnuEsci.Caption",
                                                  "  write mnuEsci.Caption: \"Esci\" → \"Fine\""}));
         QVERIFY(!inspected.run("window Form1; menu Esci"));
@@ -229,10 +232,11 @@ class LiveEditTest : public QObject {
         inspected.clearTrace();
         QVERIFY(inspected.select("Form1", "mnuEsci"));
         QTest::keyClick(&inspected.inspector(), Qt::Key_B, Qt::AltModifier);
-        QTRY_COMPARE(inspected.trace(), (QStringList{"The inspector writes mnuEsci.Caption",
-                                                     "  write mnuEsci.Caption: \"Fine\" → \"Esci\"",
-                                                     "The inspector writes mnuEsci.Enabled",
-                                                     "  write mnuEsci.Enabled: 0 → -1"}));
+        QTRY_COMPARE(inspected.trace(),
+                     (QStringList{"The inspector writes mnuEsci.Caption",
+                                  "  write mnuEsci.Caption: \"Fine\" → \"Esci\"",
+                                  "The inspector writes mnuEsci.Enabled",
+                                  "  write mnuEsci.Enabled: 0 (False) → -1 (True)"}));
         QVERIFY(inspected.run("window Form1; menu Esci"));
         QTRY_VERIFY(inspected.program().ended());
     }
@@ -244,7 +248,7 @@ class LiveEditTest : public QObject {
         QTest::addColumn<QStringList>("trace");
         QTest::newRow("OK") << true
                             << QStringList{"The inspector writes cboRegione.FontBold",
-                                           "  write cboRegione.FontBold: 0 → -1",
+                                           "  write cboRegione.FontBold: 0 (False) → -1 (True)",
                                            "The inspector writes cboRegione.FontSize",
                                            "  write cboRegione.FontSize: 12 → 20"};
         QTest::newRow("Cancel") << false << QStringList{};
@@ -313,21 +317,31 @@ class LiveEditTest : public QObject {
                                       << "nan" << invalid;
         QTest::newRow("FontSize inf") << "FontSize"
                                       << "inf" << invalid;
-        QTest::newRow("FontSize beyond a float") << "FontSize"
-                                                 << "1e39"
-                                                 << "“1e39” is not a value of FontSize.";
-        QTest::newRow("FontSize not a number") << "FontSize"
-                                               << "grande"
-                                               << "“grande” is not a value of FontSize.";
-        QTest::newRow("BackColor beyond 24 bits") << "BackColor"
-                                                  << "0x01000000"
-                                                  << "“0x01000000” is not a value of BackColor.";
+        QTest::newRow("FontSize beyond a float")
+            << "FontSize"
+            << "1e39"
+            << "“1e39” is not a value of FontSize. It takes a number.";
+        QTest::newRow("FontSize not a number")
+            << "FontSize"
+            << "grande"
+            << "“grande” is not a value of FontSize. It takes a number.";
+        QTest::newRow("BackColor beyond 24 bits")
+            << "BackColor"
+            << "0x01000000"
+            << "“0x01000000” is not a value of BackColor. It takes a colour as 0x00BBGGRR "
+               "(0x000000FF is red).";
         QTest::newRow("BackColor all bits") << "BackColor"
                                             << "0xFFFFFFFF"
-                                            << "“0xFFFFFFFF” is not a value of BackColor.";
+                                            << "“0xFFFFFFFF” is not a value of BackColor. It takes "
+                                               "a colour as 0x00BBGGRR (0x000000FF is red).";
         QTest::newRow("BackColor negative") << "BackColor"
                                             << "-1"
-                                            << "“-1” is not a value of BackColor.";
+                                            << "“-1” is not a value of BackColor. It takes a "
+                                               "colour as 0x00BBGGRR (0x000000FF is red).";
+        QTest::newRow("Visible, neither true nor false")
+            << "Visible"
+            << "si"
+            << "“si” is not a value of Visible. It takes True or -1, False or 0.";
         QTest::newRow("Caption of a million characters")
             << "Caption" << QStringLiteral("Ciao Mario").repeated(100'000) << QString();
     }

@@ -144,10 +144,11 @@ class StepperTest : public QObject {
         press(inspected, "step");
         QVERIFY(inspected.edit("Value", "1"));
         press(inspected, "continue");
-        QCOMPARE(stops.lines,
-                 QStringList({"The inspector writes Check3.Value", "write Check3.Value: 0 → 1",
-                              "Form1: Check3_Click", "read Check3.Value → 1",
-                              "write Text1.FontBold: 0 → -1", "read Check3.Value → 1"}));
+        QCOMPARE(
+            stops.lines,
+            QStringList({"The inspector writes Check3.Value", "write Check3.Value: 0 → 1",
+                         "Form1: Check3_Click", "read Check3.Value → 1",
+                         "write Text1.FontBold: 0 (False) → -1 (True)", "read Check3.Value → 1"}));
     }
 
     // "End program" while stopped before the greeting's write: the program ends there, the

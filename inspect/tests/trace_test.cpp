@@ -167,14 +167,14 @@ void TraceTest::greetwin_data() {
                        R"(  read Text2.Text → "Mario")",
                        R"(  read Text1.Text → "")",
                        R"(  write Text1.Text: "" → "Ciao Mario")",
-                       R"(  get CommonDialog1.Color [6] → 0)",
+                       R"(  get CommonDialog1.Color [6] → 0x00000000)",
                        R"(  write Text1.ForeColor: 0x00000000 → 0x00000000)",
                        R"(  get CommonDialog1.FontBold [9] → 0)",
-                       R"(  write Text1.Font.Bold: -1 → 0)",
+                       R"(  write Text1.Font.Bold: -1 (True) → 0 (False))",
                        R"(  get CommonDialog1.FontItalic [10] → 0)",
-                       R"(  write Text1.Font.Italic: 0 → 0)",
+                       R"(  write Text1.Font.Italic: 0 (False) → 0 (False))",
                        R"(  get CommonDialog1.FontUnderline [12] → 0)",
-                       R"(  write Text1.Font.Underline: 0 → 0)",
+                       R"(  write Text1.Font.Underline: 0 (False) → 0 (False))",
                        R"(  get CommonDialog1.FontSize [25] → 8)",
                        R"(  write Text1.FontSize: 12 → 8)"};
     QTest::newRow("Visualizza again, by its access key")
@@ -184,14 +184,14 @@ void TraceTest::greetwin_data() {
                        R"(  read Text2.Text → "Mario")",
                        R"(  read Text1.Text → "Ciao Mario")",
                        R"(  write Text1.Text: "Ciao Mario" → "Ciao MarioCiao Mario")",
-                       R"(  get CommonDialog1.Color [6] → 0)",
+                       R"(  get CommonDialog1.Color [6] → 0x00000000)",
                        R"(  write Text1.ForeColor: 0x00000000 → 0x00000000)",
                        R"(  get CommonDialog1.FontBold [9] → 0)",
-                       R"(  write Text1.Font.Bold: 0 → 0)",
+                       R"(  write Text1.Font.Bold: 0 (False) → 0 (False))",
                        R"(  get CommonDialog1.FontItalic [10] → 0)",
-                       R"(  write Text1.Font.Italic: 0 → 0)",
+                       R"(  write Text1.Font.Italic: 0 (False) → 0 (False))",
                        R"(  get CommonDialog1.FontUnderline [12] → 0)",
-                       R"(  write Text1.Font.Underline: 0 → 0)",
+                       R"(  write Text1.Font.Underline: 0 (False) → 0 (False))",
                        R"(  get CommonDialog1.FontSize [25] → 8)",
                        R"(  write Text1.FontSize: 8 → 8)"};
     QTest::newRow("Visualizza after both dialogs")
@@ -203,14 +203,14 @@ void TraceTest::greetwin_data() {
                        R"(  read Text2.Text → "Mario")",
                        R"(  read Text1.Text → "")",
                        R"(  write Text1.Text: "" → "Ciao Mario")",
-                       R"(  get CommonDialog1.Color [6] → 3150000)",
+                       R"(  get CommonDialog1.Color [6] → 0x003010B0)",
                        R"(  write Text1.ForeColor: 0x00000000 → 0x003010B0)",
                        R"(  get CommonDialog1.FontBold [9] → -1)",
-                       R"(  write Text1.Font.Bold: -1 → -1)",
+                       R"(  write Text1.Font.Bold: -1 (True) → -1 (True))",
                        R"(  get CommonDialog1.FontItalic [10] → -1)",
-                       R"(  write Text1.Font.Italic: 0 → -1)",
+                       R"(  write Text1.Font.Italic: 0 (False) → -1 (True))",
                        R"(  get CommonDialog1.FontUnderline [12] → 0)",
-                       R"(  write Text1.Font.Underline: 0 → 0)",
+                       R"(  write Text1.Font.Underline: 0 (False) → 0 (False))",
                        R"(  get CommonDialog1.FontSize [25] → 14)",
                        R"(  write Text1.FontSize: 12 → 14)"};
     QTest::newRow("colour dialog, OK")
@@ -247,52 +247,53 @@ void TraceTest::greetstyle_data() {
     QTest::newRow("start") << ""
                            << ""
                            << QStringList{R"(Form1: Form_Load)",
-                                          R"(  write Option1.Value: 0 → 0)",
-                                          R"(  write Option2.Value: 0 → 0)",
-                                          R"(  write Option3.Value: 0 → 0)",
-                                          R"(  write Option4.Value: 0 → 0)",
-                                          R"(  write Text1.Enabled: -1 → 0)",
-                                          R"(  write Text1.FontBold: -1 → 0)",
-                                          R"(  write Command1.Enabled: -1 → 0)",
-                                          R"(  write Command3.Enabled: -1 → 0)",
+                                          R"(  write Option1.Value: 0 (False) → 0 (False))",
+                                          R"(  write Option2.Value: 0 (False) → 0 (False))",
+                                          R"(  write Option3.Value: 0 (False) → 0 (False))",
+                                          R"(  write Option4.Value: 0 (False) → 0 (False))",
+                                          R"(  write Text1.Enabled: -1 (True) → 0 (False))",
+                                          R"(  write Text1.FontBold: -1 (True) → 0 (False))",
+                                          R"(  write Command1.Enabled: -1 (True) → 0 (False))",
+                                          R"(  write Command3.Enabled: -1 (True) → 0 (False))",
                                           R"(Show Form1)"};
     QTest::newRow("Rosso") << ""
                            << "click Option1"
                            << QStringList{R"(Form1: Option1_Click)",
-                                          R"(  write Text1.Enabled: 0 → -1)",
+                                          R"(  write Text1.Enabled: 0 (False) → -1 (True))",
                                           R"(  write Text1.ForeColor: 0x00000000 → 0x000000FF)",
-                                          R"(  write Command1.Enabled: 0 → -1)",
-                                          R"(  write Command3.Enabled: 0 → -1)"};
+                                          R"(  write Command1.Enabled: 0 (False) → -1 (True))",
+                                          R"(  write Command3.Enabled: 0 (False) → -1 (True))"};
     QTest::newRow("Nero by its access key")
         << "click Option1"
         << "alt N"
-        << QStringList{R"(Form1: Option4_Click)", R"(  write Text1.Enabled: -1 → -1)",
+        << QStringList{R"(Form1: Option4_Click)", R"(  write Text1.Enabled: -1 (True) → -1 (True))",
                        R"(  write Text1.ForeColor: 0x000000FF → 0x00000000)",
-                       R"(  write Command1.Enabled: -1 → -1)",
-                       R"(  write Command3.Enabled: -1 → -1)"};
+                       R"(  write Command1.Enabled: -1 (True) → -1 (True))",
+                       R"(  write Command3.Enabled: -1 (True) → -1 (True))"};
     QTest::newRow("Corsivo on") << ""
                                 << "click Check2"
                                 << QStringList{R"(Form1: Check2_Click)",
                                                R"(  read Check2.Value → 1)",
-                                               R"(  write Text1.FontItalic: 0 → -1)",
+                                               R"(  write Text1.FontItalic: 0 (False) → -1 (True))",
                                                R"(  read Check2.Value → 1)"};
     QTest::newRow("Corsivo off") << "click Check2"
                                  << "click Check2"
-                                 << QStringList{R"(Form1: Check2_Click)",
-                                                R"(  read Check2.Value → 0)",
-                                                R"(  read Check2.Value → 0)",
-                                                R"(  write Text1.FontItalic: -1 → 0)"};
+                                 << QStringList{
+                                        R"(Form1: Check2_Click)", R"(  read Check2.Value → 0)",
+                                        R"(  read Check2.Value → 0)",
+                                        R"(  write Text1.FontItalic: -1 (True) → 0 (False))"};
     QTest::newRow("Grassetto on") << ""
                                   << "click Check3"
                                   << QStringList{R"(Form1: Check3_Click)",
                                                  R"(  read Check3.Value → 1)",
-                                                 R"(  write Text1.FontBold: 0 → -1)",
+                                                 R"(  write Text1.FontBold: 0 (False) → -1 (True))",
                                                  R"(  read Check3.Value → 1)"};
     QTest::newRow("Sottolineato on by its access key")
         << ""
         << "alt S"
         << QStringList{R"(Form1: Check4_Click)", R"(  read Check4.Value → 1)",
-                       R"(  write Text1.FontUnderline: 0 → -1)", R"(  read Check4.Value → 1)"};
+                       R"(  write Text1.FontUnderline: 0 (False) → -1 (True))",
+                       R"(  read Check4.Value → 1)"};
     QTest::newRow("Visualizza") << "click Option1; type Text2 Anna"
                                 << "click Command1"
                                 << QStringList{R"(Form1: Command1_Click)",
@@ -355,19 +356,19 @@ void TraceTest::greetbanner_data() {
     QTest::newRow("start") << ""
                            << ""
                            << QStringList{R"(Form1: Form_Load)",
-                                          R"(  write Option1.Value: 0 → 0)",
-                                          R"(  write Option2.Value: 0 → 0)",
-                                          R"(  write Option3.Value: 0 → 0)",
-                                          R"(  write Option4.Value: 0 → 0)",
-                                          R"(  write Command1.Enabled: -1 → 0)",
-                                          R"(  write Command3.Enabled: -1 → 0)",
+                                          R"(  write Option1.Value: 0 (False) → 0 (False))",
+                                          R"(  write Option2.Value: 0 (False) → 0 (False))",
+                                          R"(  write Option3.Value: 0 (False) → 0 (False))",
+                                          R"(  write Option4.Value: 0 (False) → 0 (False))",
+                                          R"(  write Command1.Enabled: -1 (True) → 0 (False))",
+                                          R"(  write Command3.Enabled: -1 (True) → 0 (False))",
                                           R"(Show Form1)"};
     QTest::newRow("Verde") << ""
                            << "click Option2"
                            << QStringList{R"(Form1: Option2_Click)",
                                           R"(  write Label1.ForeColor: 0x00000000 → 0x0000FF00)",
-                                          R"(  write Command1.Enabled: 0 → -1)",
-                                          R"(  write Command3.Enabled: 0 → -1)"};
+                                          R"(  write Command1.Enabled: 0 (False) → -1 (True))",
+                                          R"(  write Command3.Enabled: 0 (False) → -1 (True))"};
     QTest::newRow("Visualizza") << "click Option2"
                                 << "click Command1"
                                 << QStringList{R"(Form1: Command1_Click)",

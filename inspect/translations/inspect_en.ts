@@ -183,6 +183,10 @@
         <source>Stops the program before each write of the chosen value of this control</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>“%1” is not a value of %2. It takes %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>
@@ -389,6 +393,21 @@
     </message>
     <message>
         <source>%1, line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadableValues</name>
+    <message>
+        <source>True or -1, False or 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour as 0x00BBGGRR (0x000000FF is red)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

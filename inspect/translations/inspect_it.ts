@@ -183,6 +183,10 @@
         <source>Stops the program before each write of the chosen value of this control</source>
         <translation>Ferma il programma prima di ogni scrittura del valore scelto di questo controllo</translation>
     </message>
+    <message>
+        <source>“%1” is not a value of %2. It takes %3.</source>
+        <translation>“%1” non è un valore di %2. Accetta %3.</translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>
@@ -390,6 +394,21 @@
     <message>
         <source>%1, line %2</source>
         <translation>%1, riga %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableValues</name>
+    <message>
+        <source>True or -1, False or 0</source>
+        <translation>True o -1, False o 0</translation>
+    </message>
+    <message>
+        <source>a colour as 0x00BBGGRR (0x000000FF is red)</source>
+        <translation>un colore come 0x00BBGGRR (0x000000FF è il rosso)</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un numero</translation>
     </message>
 </context>
 </TS>

@@ -25,12 +25,16 @@ struct EventInfo {
 
 enum class DispatchOperation { Get, Put, Call };
 
+// What a property's value is, as it is written out: a text, a truth value (-1, 0), a colour
+// (0x00BBGGRR), or another value (a number).
+enum class ValueKind : std::uint8_t { Other, Text, TruthValue, ColorValue };
+
 enum class LifecycleStep { Show, Unload, End };
 
 // Values reach the observer as the run time's own values, written out (and handed over, so that
 // an observer keeps them without a copy): texts in double quotes,
 // exactly; truth values -1 and 0; colours 0x00BBGGRR; sizes in points; variants by their value
-// ("Empty" for none). A property's values are only lent for the call, unquoted, with `isText`
+// ("Empty" for none). A property's values are only lent for the call, unquoted, with `kind`
 // telling a text from a value written out: a long text is not copied for an observer that
 // keeps it already. `where` is the place in the program's code a step was made from: its line
 // and column, or line 0 where no code of the program made it (the run time's own start, a tool's
@@ -43,11 +47,11 @@ class Observer {
     virtual void eventStarted(const EventInfo& event) = 0;
     virtual void eventEnded() = 0;
     virtual void propertyRead(const char* control, const char* member, const String& value,
-                              bool isText, const std::source_location& where) = 0;
+                              ValueKind kind, const std::source_location& where) = 0;
     // A write, with the value before and the value written; the events the write raises come
     // before writeEnded, which has the value read back. A write that fails has no writeEnded.
     virtual void writeStarted(const char* control, const char* member, const String& before,
-                              const String& written, bool isText,
+                              const String& written, ValueKind kind,
                               const std::source_location& where) = 0;
     virtual void writeEnded(const String& after) = 0;
     virtual void dispatched(const char* control, String member, std::int32_t id,

@@ -30,6 +30,8 @@ class PropertyBase {
     const char* name() const { return name_; }
     // The current value as valueText writes it; the read is not observed.
     virtual String text() const = 0;
+    // What its values are: a text, a truth value, a colour or a number.
+    virtual ValueKind kind() const = 0;
     // Whether `text` stands for a value of the property's type.
     virtual bool accepts(const String& text) const = 0;
     // Writes the value `text` stands for through the owner's setter, as a handler's write would;
@@ -77,7 +79,7 @@ class Property final : public PropertyBase {
     T get(std::source_location where = std::source_location::current()) const {
         T value = (owner_->*Get)();
         if (detail::observer) [[unlikely]]
-            detail::observer->propertyRead(owner_->name(), name(), told(value), isText, where);
+            detail::observer->propertyRead(owner_->name(), name(), told(value), valueKind, where);
         return value;
     }
     // A conversion takes no argument that could name the caller's line: its read has none. A
@@ -98,6 +100,7 @@ class Property final : public PropertyBase {
     Property& operator=(const Property& other) { return *this = other.get(); }
 
     String text() const override { return valueText((owner_->*Get)()); }
+    ValueKind kind() const override { return valueKind; }
     bool accepts(const String& text) const override { return parseValue<T>(text).has_value(); }
     bool writeText(const String& text) override {
         std::optional<T> value = parseValue<T>(text);
@@ -118,6 +121,10 @@ class Property final : public PropertyBase {
 
   private:
     static constexpr bool isText = std::is_same_v<T, String>;
+    static constexpr ValueKind valueKind = isText                     ? ValueKind::Text
+                                           : std::is_same_v<T, Truth> ? ValueKind::TruthValue
+                                           : std::is_same_v<T, Color> ? ValueKind::ColorValue
+                                                                      : ValueKind::Other;
 
     // The value as the observer is told it: a text lent as it is, another value written out.
     static decltype(auto) told(const T& value) {
@@ -139,7 +146,7 @@ class Property final : public PropertyBase {
 
     void observedWrite(T value, const std::source_location& where) {
         tellCurrent([&](const String& before) {
-            detail::observer->writeStarted(owner_->name(), name(), before, told(value), isText,
+            detail::observer->writeStarted(owner_->name(), name(), before, told(value), valueKind,
                                            where);
         });
         (owner_->*Set)(std::move(value));
