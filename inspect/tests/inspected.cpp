@@ -22,7 +22,8 @@ Inspected::Inspected(const InspectedProgram& p, const char* window) {
     inspector_ = std::make_unique<InspectorWindow>(QString::fromLatin1(p.name));
     program_ = std::make_unique<forms::Program>(p.info);
     p.start(*program_);
-    window_ = activeFormWindow(window);
+    // Activated by the test: with no window manager (a bare X server) nothing else does it.
+    window_ = formWindow(window);
     inspector_->showBeside(window_);
     if (!QTest::qWaitForWindowExposed(inspector_.get())) window_ = nullptr;
     if (window_) window_->activateWindow();

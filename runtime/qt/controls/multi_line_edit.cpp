@@ -12,6 +12,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -116,6 +117,14 @@ bool MultiLineEdit::write(String value) {
     cache_ = std::move(value);
     cacheValid_ = true;
     return layout_->takeLaidOut();
+}
+
+bool MultiLineEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText() && !source->text().isEmpty();
+}
+
+void MultiLineEdit::insertFromMimeData(const QMimeData* source) {
+    if (canInsertFromMimeData(source)) QPlainTextEdit::insertFromMimeData(source);
 }
 
 void MultiLineEdit::paintEvent(QPaintEvent* event) {

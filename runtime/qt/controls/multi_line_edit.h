@@ -41,6 +41,10 @@ class MultiLineEdit : public QPlainTextEdit {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Only text is pasted or dropped: no data, an empty list of formats (Qt's own box crashes on
+    // it, as when nobody owns the clipboard) or data of another type is nothing to paste.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
   private:
     const String& cachedText() const;
