@@ -32,6 +32,31 @@ class StateTest : public WindowFixture {
             QVERIFY2(!get(off)->isEnabled(), off);
     }
 
+    // Before a colour, Alt+I and Alt+C lead to disabled buttons and the other letters to no
+    // control: none types its letter or does anything, wherever the focus is.
+    void deadAccessKeysBeforeAColourDoNothing_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<char>("letter");
+        for (const char* focus : {"Text2", "Option1", "Check2"})
+            for (const char letter : {'i', 'c', 'x', 'k'})
+                QTest::addRow("Alt+%c in %s", letter, focus) << focus << letter;
+    }
+    void deadAccessKeysBeforeAColourDoNothing() {
+        QFETCH(QString, focus);
+        QFETCH(char, letter);
+        act({"click Text2", "type Ada"});
+        get(focus.toLatin1().constData())->setFocus();
+        forms::testing::pressAccessKey(window, letter);
+        QTest::qWait(150);  // an access key would have clicked by now
+        QCOMPARE(focused(), focus);
+        QCOMPARE(get<QLineEdit>("Text2")->text(), QStringLiteral("Ada"));
+        QCOMPARE(get<QPlainTextEdit>("Text1")->toPlainText(), QString());
+        for (const char* option : {"Option1", "Option2", "Option3", "Option4"})
+            QVERIFY2(!get<QAbstractButton>(option)->isChecked(), option);
+        QVERIFY(!get<QAbstractButton>("Check2")->isChecked());
+        QVERIFY(!program->ended());
+    }
+
     // The window opens with the focus on "Rosso" but no colour chosen; a space chooses it.
     void spaceOnRossoAtOpenChoosesRed() {
         QCOMPARE(focused(), QStringLiteral("Option1"));

@@ -177,6 +177,76 @@ class GreetingTest : public QObject {
         QCOMPARE(nameBox(window)->text(), names.back());
     }
 
+    // Every input runs in the order the user gave it: an access key clicks at once, so a click
+    // or key given 0 to 100 ms after it comes after its handler, and n presses give n greetings.
+    void inputsRunInTheUsersOrder_data() {
+        QTest::addColumn<QStringList>("steps");  // alt LETTER, click BUTTON, type TEXT (greeting)
+        QTest::addColumn<int>("apart");          // milliseconds between two steps
+        QTest::addColumn<QString>("expected");
+        const QString once = QStringLiteral("Ciao Ada");
+        const struct {
+            const char* name;
+            QStringList steps;
+            QString expected;
+        } sequences[] = {
+            {"Alt+C, click Visualizza", {"alt c", "click cmdVisualizza"}, once},
+            {"Alt+V, click Cancella", {"alt v", "click cmdCancella"}, ""},
+            {"Alt+C, typing", {"alt c", "type x"}, "x"},
+            {"click Cancella, Alt+V", {"click cmdCancella", "alt v"}, once},
+            {"Alt+V, Alt+C", {"alt v", "alt c"}, ""},
+            {"five Alt+V", {"alt v", "alt v", "alt v", "alt v", "alt v"}, once.repeated(6)},
+        };
+        for (const int apart : {0, 40, 100})
+            for (const auto& s : sequences)
+                QTest::addRow("%s, %d ms apart", s.name, apart) << s.steps << apart << s.expected;
+    }
+    void inputsRunInTheUsersOrder() {
+        QFETCH(QStringList, steps);
+        QFETCH(int, apart);
+        QFETCH(QString, expected);
+        typeName(window, "Ada");
+        click(window, "cmdVisualizza");
+        QCOMPARE(greeting(window), QStringLiteral("Ciao Ada"));
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            if (i > 0) QTest::qWait(apart);
+            const QString verb = steps[i].section(u' ', 0, 0);
+            const QString arg = steps[i].section(u' ', 1);
+            if (verb == u"alt")
+                pressAccessKey(window, arg.at(0).toLatin1());
+            else if (verb == u"click")
+                click(window, arg.toLatin1().constData());
+            else
+                typeText(greetingBox(window), arg);
+        }
+        QTest::qWait(150);  // a click that Qt animated would have come by now
+        QCOMPARE(greeting(window), expected);
+    }
+
+    // An Alt+letter that is no access key of the window types nothing and does nothing,
+    // wherever the focus is.
+    void deadAccessKeysDoNothing_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<char>("letter");
+        for (const char* focus : {"Text2", "Text1", "cmdEsci"})
+            for (const char letter : {'n', 's', 'i', 'x'})
+                QTest::addRow("Alt+%c in %s", letter, focus) << focus << letter;
+    }
+    void deadAccessKeysDoNothing() {
+        QFETCH(QString, focus);
+        QFETCH(char, letter);
+        typeText(greetingBox(window), "mondo");
+        typeName(window, "Ada");
+        QWidget* focused = control<QWidget>(window, focus.toLatin1().constData());
+        focused->setFocus();
+        pressAccessKey(window, letter);
+        QTest::qWait(150);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(nameBox(window)->text(), QStringLiteral("Ada"));
+        QCOMPARE(greeting(window), QStringLiteral("mondo"));
+        QCOMPARE(visibleForms().size(), 2);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
     void aPressAppliesTheDialogsLatestChoices_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<Look>("look");

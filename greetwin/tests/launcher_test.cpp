@@ -69,6 +69,22 @@ class LauncherTest : public ProgramFixture {
         QTRY_VERIFY(program->ended());
     }
 
+    // No Alt+letter is an access key of the launcher: none opens a menu or does anything else.
+    void deadAccessKeysDoNothing_data() {
+        QTest::addColumn<char>("letter");
+        for (const char letter : {'v', 'e', 'f'}) QTest::addRow("Alt+%c", letter) << letter;
+    }
+    void deadAccessKeysDoNothing() {
+        QFETCH(char, letter);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        pressAccessKey(window, letter);
+        QTest::qWait(150);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!window->findChild<QMenuBar*>()->activeAction());
+        QCOMPARE(visibleForms(), QStringList{"Form1"});
+        QVERIFY(!program->ended());
+    }
+
     void closeBoxOfTheLastWindowEndsTheProgram() {
         window->close();
         QVERIFY(program->ended());

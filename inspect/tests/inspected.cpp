@@ -3,7 +3,6 @@
 
 #include "forms_test.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
@@ -11,7 +10,6 @@
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <algorithm>
 
 using namespace forms::testing;
 
@@ -99,13 +97,10 @@ bool Inspected::step(const QString& line) {
     if (verb == QLatin1String("alt")) {
         if (!window_ || !QTest::qWaitForWindowActive(window_)) return false;
         const char letter = first.toUpper().at(0).toLatin1();
-        QTest::keyClick(window_, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
-        // Qt animates the click an access key makes: it comes when the button is up again.
-        return QTest::qWaitFor([this] {
-            const auto buttons = window_->findChildren<QAbstractButton*>();
-            return std::none_of(buttons.begin(), buttons.end(),
-                                [](const QAbstractButton* b) { return b->isDown(); });
-        });
+        // Where the keyboard goes; the access key clicks at once.
+        QWidget* focused = window_->focusWidget() ? window_->focusWidget() : window_;
+        QTest::keyClick(focused, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+        return true;
     }
     if (!target) return false;
     if (verb == QLatin1String("type")) {

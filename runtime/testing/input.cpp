@@ -8,10 +8,8 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
-#include <algorithm>
 
 namespace forms::testing {
 
@@ -21,12 +19,6 @@ QAction* actionNamed(const QWidget* owner, const QString& caption) {
     for (QAction* a : owner->actions())
         if (a->text() == caption && a->isVisible()) return a;
     return nullptr;
-}
-
-bool anyButtonDown(const QWidget* window) {
-    const auto buttons = window->findChildren<QAbstractButton*>();
-    return std::any_of(buttons.begin(), buttons.end(),
-                       [](const QAbstractButton* b) { return b->isDown(); });
 }
 
 }  // namespace
@@ -64,10 +56,8 @@ void eraseText() {
 }
 
 void pressAccessKey(QWidget* window, char letter) {
-    // The click may close the window, and Qt may then delete it.
-    const QPointer<QWidget> guard(window);
-    QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-    QTRY_VERIFY(!guard || !anyButtonDown(guard));
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
 }
 
 void click(QWidget* control) {

@@ -21,8 +21,8 @@ void typeText(QWidget* widget, const QString& text);
 // Ctrl+A and Delete where the keyboard goes: the focused box's text selected and deleted.
 void eraseText();
 
-// Alt and `letter` (lower case) on `window`, then the wait for the click that Qt animates after
-// an access key, so that its handler has run on return.
+// Alt and `letter` (lower case) pressed where the keyboard goes in `window`: its focused control,
+// or the window itself. An access key clicks at once, so its handler has run on return.
 void pressAccessKey(QWidget* window, char letter);
 
 // A left click where a user aims: on the caption of a check box or option button, in the middle

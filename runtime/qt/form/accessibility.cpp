@@ -15,10 +15,10 @@
 
 #include "convert.h"
 #include "core/label_rule.h"
+#include "form/access_keys.h"
 #include "form/form_window.h"
 #include "form/loader.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -36,8 +36,7 @@ QAccessibleInterface* formWindowInterface(const QString& key, QObject* object) {
 }
 
 // A label's access key, which Qt's label sends to its buddy, sent to the control after the label
-// in the keyboard order instead, with what Qt's label does there: the focus, and a click of a
-// button.
+// in the keyboard order instead, with what a label's access key does there (access_keys.h).
 class AccessKeyTarget : public QObject {
   public:
     AccessKeyTarget(QLabel* label, QWidget* target) : QObject(label), target_(target) {
@@ -47,12 +46,7 @@ class AccessKeyTarget : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Shortcut || !target_) return false;
-        if (target_->focusPolicy() != Qt::NoFocus) target_->setFocus(Qt::ShortcutFocusReason);
-        auto* button = qobject_cast<QAbstractButton*>(target_.data());
-        if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous())
-            button->animateClick();
-        else
-            target_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        labelAccessKey(target_, static_cast<QShortcutEvent*>(event)->isAmbiguous());
         return true;
     }
 

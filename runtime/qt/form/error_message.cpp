@@ -13,7 +13,9 @@
 namespace forms::detail {
 
 void ProgramState::report(const Error& error) {
-    if (ended_) return;
+    // A failure while the message is open (it runs an event loop) adds no second one.
+    if (ended_ || reporting_) return;
+    reporting_ = true;
     const String message = core::errorMessage(error, info_.language);
     if (observer) observer->errorRaised(message);
     QMessageBox box(QMessageBox::Critical, toQString(info_.title), toQString(message),

@@ -1,6 +1,8 @@
 // The running program: one at a time, its event loop and its exit status.
 #include "form/program_state.h"
 
+#include "form/access_keys.h"
+
 #include <forms/form.h>
 
 #include <QApplication>
@@ -12,7 +14,8 @@ namespace {
 ProgramState* currentState = nullptr;
 }
 
-ProgramState::ProgramState(ProgramInfo info) : info_(std::move(info)) {
+ProgramState::ProgramState(ProgramInfo info)
+    : info_(std::move(info)), accessKeys_(followAccessKeys()) {
     if (currentState) throw std::logic_error("one program at a time");
     currentState = this;
     // The run time itself ends the program when its last form closes (lifecycle.cpp).
@@ -30,6 +33,8 @@ ProgramState& ProgramState::current() {
     if (!currentState) throw std::logic_error("no program is running");
     return *currentState;
 }
+
+ProgramState* ProgramState::running() { return currentState; }
 
 std::vector<Form*> ProgramState::forms() const {
     std::vector<Form*> all;

@@ -9,6 +9,7 @@
 #include <forms/property.h>
 
 #include <QObject>
+#include <exception>
 #include <memory>
 #include <source_location>
 #include <typeindex>
@@ -25,6 +26,8 @@ class ProgramState {
     ~ProgramState();
 
     static ProgramState& current();
+    // The running program's state, or nullptr when none is running.
+    static ProgramState* running();
 
     const ProgramInfo& info() const { return info_; }
     bool ended() const { return ended_; }
@@ -52,6 +55,9 @@ class ProgramState {
     // Runs `step` when the handler that is running ends, however it ends, or at once when none
     // is: a control then hands Qt the outcome of a run of writes instead of every write.
     void whenHandlerEnds(std::function<void()> step);
+    // Ends the program with the standard error message for `failure`, an exception that left
+    // the handling of an event outside any handler (End's own leaves it quietly).
+    void fail(std::exception_ptr failure);
 
     // Runs the application's event loop until the program ends.
     int exec();
@@ -71,10 +77,12 @@ class ProgramState {
     int exitCode_ = 0;
     bool running_ = false;    // inside exec(): ending must also stop the event loop
     bool inHandler_ = false;  // a handler is running
+    bool reporting_ = false;  // the error message is open
     std::vector<std::function<void()>> atHandlerEnd_;
     std::vector<Loaded> loaded_;
     std::vector<std::unique_ptr<Form>> unloaded_;  // closed, waiting for their handler to return
     QObject context_;                              // owns the queued destruction of closed forms
+    std::unique_ptr<QObject> accessKeys_;          // access keys at once, dead ones ignored
 };
 
 }  // namespace forms::detail

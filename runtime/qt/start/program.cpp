@@ -3,6 +3,7 @@
 
 #include "core/messages.h"
 #include "form/program_state.h"
+#include "start/application.h"
 #include "start/caret_blink.h"
 #include "start/font_config_preload.h"
 #include "start/overflow_icons.h"
@@ -54,7 +55,7 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info,
     args.push_back(nullptr);
 
     FontConfigPreload fontConfig;  // read while Qt starts and connects to the display
-    std::optional<QApplication> app;
+    std::optional<Application> app;
     {
         // Where the platform cannot start, this prints the one line of the program's language
         // that says why and exits.
