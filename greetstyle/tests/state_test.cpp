@@ -39,7 +39,7 @@ class StateTest : public WindowFixture {
         QTest::addColumn<char>("letter");
         for (const char* focus : {"Text2", "Option1", "Check2"})
             for (const char letter : {'i', 'c', 'x', 'k'})
-                QTest::addRow("Alt+%c in %s", letter, focus) << focus << letter;
+                QTest::newRow(QByteArray("Alt+") + letter + " in " + focus) << focus << letter;
     }
     void deadAccessKeysBeforeAColourDoNothing() {
         QFETCH(QString, focus);

@@ -229,7 +229,7 @@ class GreetingTest : public QObject {
         QTest::addColumn<char>("letter");
         for (const char* focus : {"Text2", "Text1", "cmdEsci"})
             for (const char letter : {'n', 's', 'i', 'x'})
-                QTest::addRow("Alt+%c in %s", letter, focus) << focus << letter;
+                QTest::newRow(QByteArray("Alt+") + letter + " in " + focus) << focus << letter;
     }
     void deadAccessKeysDoNothing() {
         QFETCH(QString, focus);
