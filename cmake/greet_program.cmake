@@ -72,12 +72,12 @@ endfunction()
 
 # greet_quick_test_build(TARGET): with GREET_QUICK_TESTS, TARGET, code that only the tests and
 # tools run, is built for one run from a fresh tree: its sources a few at a time as unity
-# sources and, in the release build, at -O1 with line tables only. What the tests check, the run
-# time and the programs, keeps the build's own flags.
+# sources and, in the release build, at -O1. What the tests check, the run time and the
+# programs, keeps the build's own flags.
 function(greet_quick_test_build target)
   if(GREET_QUICK_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1 -g1>)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
   endif()
 endfunction()
 
