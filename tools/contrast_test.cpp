@@ -205,22 +205,33 @@ class ContrastTest : public QObject {
     void everyTextReadsOnItsBackground_data() {
         QTest::addColumn<int>("scene");
         QTest::addColumn<QString>("palette");
-        const QStringList palettes =
-            QStringList{QStringLiteral("default")} + forms::testing::desktopPaletteNames();
-        for (const QString& palette : palettes)
-            for (std::size_t i = 0; i < scenes().size(); ++i)
-                QTest::addRow("%s %s", scenes()[i].name, qPrintable(palette))
-                    << static_cast<int>(i) << palette;
+        QTest::addColumn<bool>("whileRunning");
+        for (std::size_t i = 0; i < scenes().size(); ++i)
+            QTest::addRow("%s default", scenes()[i].name)
+                << static_cast<int>(i) << QStringLiteral("default") << false;
+        for (const QString& palette : forms::testing::desktopPaletteNames())
+            for (const bool whileRunning : {false, true})
+                for (std::size_t i = 0; i < scenes().size(); ++i)
+                    QTest::addRow("%s %s%s", scenes()[i].name, qPrintable(palette),
+                                  whileRunning ? " while running" : "")
+                        << static_cast<int>(i) << palette << whileRunning;
     }
     void everyTextReadsOnItsBackground() {
         QFETCH(int, scene);
         QFETCH(QString, palette);
+        QFETCH(bool, whileRunning);
         const Scene& s = scenes()[static_cast<std::size_t>(scene)];
-        // The desktop's palette is the program's from its start, as a desktop session gives it.
-        QApplication::setPalette(forms::testing::desktopPalette(palette).value_or(qtPalette_));
+        // The desktop's palette is the program's from its start, as a desktop session gives it,
+        // or the desktop turns to it while the program runs.
+        const QPalette desktop = forms::testing::desktopPalette(palette).value_or(qtPalette_);
+        QApplication::setPalette(whileRunning ? qtPalette_ : desktop);
         forms::Program program(s.program);
         QWidget* window = s.prepare(program);
         QVERIFY(window);
+        if (whileRunning) {
+            QApplication::setPalette(desktop);
+            QTest::qWait(20);
+        }
         // The focus frame would count as text drawn around a caption.
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         QTest::qWait(20);

@@ -8,7 +8,8 @@
 //   ForeColor     -> read and written in the kind's text roles (active and inactive; disabled
 //                    text keeps the system's grey). Left to its default, the text takes the
 //                    desktop's text colour where that reads on the control's background, else
-//                    black or white (palette.h); a written colour stays as written
+//                    black or white (palette.h), chosen anew when the desktop's palette changes;
+//                    a written colour stays as written
 //   FontBold, FontItalic, FontUnderline, FontSize -> the control's own font copy, all its text;
 //                    read back at once, and shown as one font change for a run of writes: when
 //                    the handler ends, or before the control next lays out a text, is shown or
@@ -40,6 +41,9 @@ inline constexpr ColorRoles field{QPalette::Base, QPalette::Text};
 inline constexpr ColorRoles button{QPalette::NoRole, QPalette::ButtonText};
 }  // namespace roles
 
+// Chooses the control's colours anew whenever the desktop's palette changes while it runs.
+void followDesktopPalette(ControlPeer& peer);
+
 // Makes `control`'s widget, a W built from `args` followed by its container's widget, and applies
 // what every design shares, its colours in `colors` included.
 template <class W, class D, class... Args>
@@ -55,6 +59,7 @@ W* makeWidget(Loader& loader, Control& control, const D& design, ColorRoles colo
         }
     if constexpr (requires { design.foreColor; }) peer.foreColor = design.foreColor;
     showForeground(widget, colors, peer.foreColor, peer.backGiven);
+    followDesktopPalette(peer);
     return widget;
 }
 
