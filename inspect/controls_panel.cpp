@@ -1,6 +1,7 @@
 // The Controls page, on the run time's introspection API.
 #include "controls_panel.h"
 
+#include "control_picker.h"
 #include "convert.h"
 #include "font_members.h"
 #include "last_writers.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -147,11 +149,23 @@ std::vector<DesignRow> designRows(const forms::introspection::DesignValues& d) {
 }
 
 // A line of the tree for `form`'s control or menu entry `name` (the form's own for nullptr).
+// `owner`'s caption as it is shown, its access key's mark left out ("V&isualizza": "Visualizza");
+// empty where it has none.
+QString captionOf(const forms::PropertyOwner& owner) {
+    const forms::PropertyBase* caption = owner.property("Caption");
+    if (!caption) return {};
+    QString shown = toQString(caption->text());
+    shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    return shown;
+}
+
+// A line of the tree for `form`'s control or menu entry `name` (the form's own for nullptr),
+// `owner` being it.
 QTreeWidgetItem* treeItem(QTreeWidgetItem* parent, const forms::Form& form, const char* name,
-                          const QString& kind) {
+                          const QString& kind, const forms::PropertyOwner& owner) {
     const QString shown = QString::fromLatin1(name ? name : form.name());
-    auto* item =
-        parent ? new QTreeWidgetItem(parent, {shown, kind}) : new QTreeWidgetItem({shown, kind});
+    const QStringList columns{shown, kind, captionOf(owner)};
+    auto* item = parent ? new QTreeWidgetItem(parent, columns) : new QTreeWidgetItem(columns);
     item->setData(0, formRole, reinterpret_cast<quintptr>(&form));
     item->setData(0, controlRole, quintptr{0});
     item->setData(0, menuRole, quintptr{0});
@@ -183,7 +197,7 @@ void ControlsPanel::Selection::backToDesign() const {
 ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     tree_ = new QTreeWidget;
     tree_->setObjectName(QStringLiteral("controlTree"));
-    tree_->setHeaderLabels({tr("Name"), tr("Kind")});
+    tree_->setHeaderLabels({tr("Name"), tr("Kind"), tr("Caption")});
     tree_->setAccessibleName(tr("Windows and controls"));
     design_ = table(QStringLiteral("designValues"), {tr("Design value"), tr("Value")});
     design_->setAccessibleName(tr("Design values"));
@@ -239,7 +253,22 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     buttons->addWidget(pickFont_);
     buttons->addStretch();
     rightLayout->addLayout(buttons);
+    pick_ = new QPushButton(tr("&Pick in the window"));
+    pick_->setObjectName(QStringLiteral("pickControl"));
+    pick_->setAccessibleDescription(
+        tr("The next click in the program's window chooses the control under the mouse"));
+    pick_->setCheckable(true);
+    picker_ = new ControlPicker(
+        [this](const QString& form, const QString& control) { select(form, control); }, this);
+    connect(pick_, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            picker_->start();
+        else
+            picker_->stop();
+    });
+    connect(picker_, &ControlPicker::finished, pick_, [this] { pick_->setChecked(false); });
     auto* stepping = new QHBoxLayout;
+    stepping->addWidget(pick_);
     stepping->addWidget(breakAtWrites_);
     stepping->addStretch();
     rightLayout->addLayout(stepping);
@@ -285,9 +314,13 @@ void ControlsPanel::showEvent(QShowEvent* event) {
 void ControlsPanel::fitTreeColumns() {
     const QAbstractItemView* view = tree_;  // where the column's size hint is public
     const int kindWidth = std::max(view->sizeHintForColumn(1), tree_->header()->sectionSizeHint(1));
+    // The whole Kind column; the captions beside it take what is left.
+    tree_->header()->resizeSection(1, kindWidth);
     const QScrollBar* bar = tree_->verticalScrollBar();
-    const int needed = tree_->header()->sectionSize(0) + kindWidth + 2 * tree_->frameWidth() +
-                       (bar->isVisible() ? bar->width() : 0);
+    // The captions too, as far as half the page's width.
+    const int captionWidth = std::min(view->sizeHintForColumn(2), width() / 2 - kindWidth);
+    const int needed = tree_->header()->sectionSize(0) + kindWidth + std::max(0, captionWidth) +
+                       2 * tree_->frameWidth() + (bar->isVisible() ? bar->width() : 0);
     const int grow = needed - tree_->width();
     if (grow <= 0) return;
     QList<int> sizes = splitter_->sizes();
@@ -321,11 +354,11 @@ void ControlsPanel::reloadForms() {
     const QSignalBlocker blocker(tree_);
     tree_->clear();
     for (forms::Form* f : forms::introspection::openForms()) {
-        QTreeWidgetItem* formItem = treeItem(nullptr, *f, nullptr, tr("Form"));
+        QTreeWidgetItem* formItem = treeItem(nullptr, *f, nullptr, tr("Form"), *f);
         tree_->addTopLevelItem(formItem);
         for (forms::Control* c : forms::introspection::controlsOf(*f)) {
-            QTreeWidgetItem* item = treeItem(formItem, *f, c->name(),
-                                             toQString(forms::introspection::designOf(*c).kind));
+            QTreeWidgetItem* item = treeItem(
+                formItem, *f, c->name(), toQString(forms::introspection::designOf(*c).kind), *c);
             item->setData(0, controlRole, reinterpret_cast<quintptr>(c));
         }
         // Menu entries nest as on the menu bar: each under the entry whose list holds it.
@@ -333,7 +366,7 @@ void ControlsPanel::reloadForms() {
         for (forms::Menu* m : forms::introspection::menusOf(*f)) {
             const forms::Menu* parent = forms::introspection::designOf(*m).parent;
             QTreeWidgetItem* item =
-                treeItem(parent ? entries.at(parent) : formItem, *f, m->name(), tr("Menu"));
+                treeItem(parent ? entries.at(parent) : formItem, *f, m->name(), tr("Menu"), *m);
             item->setData(0, menuRole, reinterpret_cast<quintptr>(m));
             entries[m] = item;
         }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+class ControlPicker;
 class LastWriters;
 class Stepper;
 class QPushButton;
@@ -80,7 +81,8 @@ class ControlsPanel : public QWidget {
     // Shows whether the program stops at writes of the current row's member.
     void showWriteBreak();
     // Widens the tree's side of the splitter, when the page is first shown, to show the Name
-    // column and the whole Kind column; later the width is the user's.
+    // column, the whole Kind column and the captions (up to half the page); later the width is
+    // the user's.
     void fitTreeColumns();
 
     QSplitter* splitter_;
@@ -95,6 +97,8 @@ class ControlsPanel : public QWidget {
     bool treeFitted_ = false;  // the tree's width was fitted to its columns
     const LastWriters* writers_ = nullptr;
     Stepper* stepper_ = nullptr;
+    QPushButton* pick_;  // on: the next click in the program's window picks a control
+    ControlPicker* picker_;
     QPushButton* breakAtWrites_;  // on: the program stops at each write of the current row's
                                   // member of the selected control
 };

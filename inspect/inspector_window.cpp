@@ -106,7 +106,7 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     tabs_->tabBar()->setAccessibleName(tr("Inspector pages"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    resize(640, 640);
+    resize(760, 640);
 
     connect(clear, &QPushButton::clicked, this, [this] { tracer_->clear(); });
     connect(pause_, &QPushButton::toggled, this, [this](bool on) {
@@ -125,6 +125,11 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     connect(stepper_, &Stepper::running, stopped_, &QLabel::clear);
     connect(trace_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &InspectorWindow::showEventBreak);
+    // A line of the trace selects its control in Controls, which outlines it in its window.
+    connect(trace_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (const TraceEntry* e = TraceModel::entryOf(current)) selectControlOf(*e);
+            });
     connect(breakAtEvent_, &QPushButton::clicked, this, [this] {
         const TraceEntry* e = TraceModel::entryOf(trace_->currentIndex());
         if (e && e->kind == TraceEntry::Kind::Event)
@@ -150,6 +155,19 @@ void InspectorWindow::showStop(const TraceEntry* entry) {
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) trace_->expand(p);
     trace_->setCurrentIndex(index);
     trace_->scrollTo(index);
+}
+
+void InspectorWindow::selectControlOf(const TraceEntry& entry) {
+    const TraceEntry* event = &entry;
+    while (event && event->kind != TraceEntry::Kind::Event) event = event->parent;
+    if (!event) return;
+    const QString form = QString::fromLatin1(event->event.form);
+    if (entry.kind == TraceEntry::Kind::Event) {
+        const QString control = QString::fromLatin1(entry.event.control);
+        controls_->select(form, control == form ? QString() : control);
+    } else if (*entry.control) {
+        controls_->select(form, QString::fromLatin1(entry.control));
+    }
 }
 
 void InspectorWindow::showEventBreak() {

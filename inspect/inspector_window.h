@@ -44,6 +44,8 @@ class InspectorWindow : public QWidget {
     QPushButton* breakAtEvent_;  // on: the program stops as the chosen event starts
     // Shows where the program stopped: the step chosen in the trace and its line in the code.
     void showStop(const TraceEntry* entry);
+    // Selects in Controls the control `entry` read, wrote or called, or whose event it is.
+    void selectControlOf(const TraceEntry& entry);
     // Shows whether the program stops at the event chosen in the trace.
     void showEventBreak();
     QPushButton* pause_;

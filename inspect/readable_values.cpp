@@ -2,6 +2,7 @@
 #include "readable_values.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <optional>
 
@@ -56,6 +57,11 @@ QIcon swatchOf(const QString& text) {
     QPixmap square(14, 14);
     square.fill(QColor(static_cast<int>(*c & 0xFF), static_cast<int>((*c >> 8) & 0xFF),
                        static_cast<int>((*c >> 16) & 0xFF)));
+    // A grey edge, so that a white or a black square shows on any ground.
+    QPainter edge(&square);
+    edge.setPen(QColor(0x80, 0x80, 0x80));
+    edge.drawRect(0, 0, 13, 13);
+    edge.end();
     return QIcon(square);
 }
 

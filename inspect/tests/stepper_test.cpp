@@ -16,12 +16,19 @@
 
 namespace {
 
+QWidget* box(const char* form) {
+    QWidget* window = forms::testing::formWindow(form);
+    QWidget* text = window->findChild<QWidget*>(QStringLiteral("Text1"));
+    return text ? text : window;
+}
+
 void press(const Inspected& inspected, const char* button) {
     QTest::mouseClick(inspected.inspector().findChild<QAbstractButton*>(button), Qt::LeftButton);
 }
 
-// Each stop of the program, as the trace line it stopped at and the window `form` as painted
-// then; each answered by clicking `answer` ("step", "continue", "endProgram").
+// Each stop of the program, as the trace line it stopped at and the greeting box of the window
+// `form` as painted then (the box alone: the outline of the step's control is drawn on the
+// window around it); each answered by clicking `answer` ("step", "continue", "endProgram").
 struct Stops {
     Stops(const Inspected& inspected, const char* form, std::function<const char*(int)> answer)
         : inspected_(inspected) {
@@ -30,7 +37,7 @@ struct Stops {
                              lines << (entry ? lineOf(*entry) : QString());
                              // Answered from the stop's own event loop.
                              QTimer::singleShot(0, &context_, [this, form, answer] {
-                                 pictures << forms::testing::formWindow(form)->grab().toImage();
+                                 pictures << box(form)->grab().toImage();
                                  press(inspected_, answer(static_cast<int>(lines.size()) - 1));
                              });
                          });
@@ -63,7 +70,7 @@ class StepperTest : public QObject {
         press(inspected, "step");
         QVERIFY(inspected.run("click cmdVisualizza"));
         press(inspected, "continue");
-        const QImage after = forms::testing::formWindow("Form2")->grab().toImage();
+        const QImage after = box("Form2")->grab().toImage();
         QCOMPARE(stops.lines.size(), 14);
         QCOMPARE(stops.lines.first(), "Form2: cmdVisualizza_Click");
         int writesSeen = 0;

@@ -187,6 +187,18 @@
         <source>“%1” is not a value of %2. It takes %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pick in the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next click in the program's window chooses the control under the mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>

@@ -187,6 +187,18 @@
         <source>“%1” is not a value of %2. It takes %3.</source>
         <translation>“%1” non è un valore di %2. Accetta %3.</translation>
     </message>
+    <message>
+        <source>Caption</source>
+        <translation>Didascalia</translation>
+    </message>
+    <message>
+        <source>&amp;Pick in the window</source>
+        <translation>In&amp;dica nella finestra</translation>
+    </message>
+    <message>
+        <source>The next click in the program's window chooses the control under the mouse</source>
+        <translation>Il prossimo clic nella finestra del programma sceglie il controllo sotto il mouse</translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>

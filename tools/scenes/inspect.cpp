@@ -72,7 +72,7 @@ QWidget* inspectorAfterAGreeting(forms::Program& p, Shown shown) {
     if (beyondBudget) inspector->tracer().setBudget(32 * 1024);
     for (int i = 0; i < (beyondBudget ? 31 : 1); ++i)
         QTest::mouseClick(control<QAbstractButton>(window, "cmdVisualizza"), Qt::LeftButton);
-    inspector->resize(600, 720);
+    inspector->resize(760, 720);
     inspector->tracer().flush();
     chooseInTrace(inspector, QStringLiteral("write Text1.ForeColor"));
     if (beyondBudget) inspector->findChild<QTreeView*>(QStringLiteral("trace"))->scrollToTop();
@@ -95,7 +95,7 @@ QWidget* inspectorAfterPugliaInSmallLetters(forms::Program& p) {
     typeText(control<QWidget>(window, "cboRegione")->findChild<QLineEdit*>(),
              QStringLiteral("puglia"));
     QTest::mouseClick(control<QAbstractButton>(window, "Command1"), Qt::LeftButton);
-    inspector->resize(600, 720);
+    inspector->resize(760, 720);
     inspector->tracer().flush();
     chooseInTrace(inspector, QStringLiteral("Form1: Command1_Click"));
     QTest::qWait(50);
