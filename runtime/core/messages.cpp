@@ -84,4 +84,10 @@ const char* fewColoursLine(Language language) {
                : "The screen has too few colours: the program needs a true-colour display.";
 }
 
+const char* noFontLine(Language language) {
+    return language == Language::Italian
+               ? "Nessun tipo di carattere disponibile: impossibile mostrare i testi del programma."
+               : "No font is available: the program cannot show its texts.";
+}
+
 }  // namespace forms::core

@@ -25,5 +25,7 @@ enum class StartFailure {
 std::string startFailureLine(StartFailure failure, std::string_view name, Language language);
 // The one line a program prints when the display cannot show colours (a palette screen).
 const char* fewColoursLine(Language language);
+// The one line a program prints when the font configuration finds no font to draw texts in.
+const char* noFontLine(Language language);
 
 }  // namespace forms::core

@@ -2,6 +2,7 @@
 #include "start/font_config_preload.h"
 
 #include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -15,6 +16,12 @@ namespace {
 using FontConfigInit = int (*)();
 FontConfigInit fontConfigInit() {
     return reinterpret_cast<FontConfigInit>(dlsym(RTLD_DEFAULT, "FcInit"));
+}
+
+// fontconfig's FcConfigGetFonts, found the same way.
+using FontConfigGetFonts = FcFontSet* (*)(FcConfig*, FcSetName);
+FontConfigGetFonts fontConfigGetFonts() {
+    return reinterpret_cast<FontConfigGetFonts>(dlsym(RTLD_DEFAULT, "FcConfigGetFonts"));
 }
 
 // Where the reading and Qt's start share a processor, Qt's start goes first: the reading only has
@@ -39,6 +46,14 @@ FontConfigPreload::~FontConfigPreload() { wait(); }
 
 void FontConfigPreload::wait() {
     if (reader_.joinable()) reader_.join();
+}
+
+bool FontConfigPreload::findsFonts() {
+    wait();
+    const FontConfigGetFonts getFonts = fontConfigGetFonts();
+    if (!getFonts) return true;  // no fontconfig to ask: Qt finds its fonts some other way
+    const FcFontSet* fonts = getFonts(nullptr, FcSetSystem);
+    return fonts && fonts->nfont > 0;
 }
 
 }  // namespace forms::detail

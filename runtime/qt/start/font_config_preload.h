@@ -19,6 +19,8 @@ class FontConfigPreload {
     // Returns once the configuration is read; call it before Qt measures its first text, or Qt
     // would read the configuration a second time beside this one.
     void wait();
+    // Whether the configuration finds any font to draw texts in, once it is read.
+    bool findsFonts();
 
   private:
     std::thread reader_;

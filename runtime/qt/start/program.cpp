@@ -66,7 +66,12 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info,
         QGuiApplication::setDesktopFileName(QString::fromLatin1(info.desktopFileName));
     QApplication::setWindowIcon(detail::programIcon());
     loadTranslations();
-    fontConfig.wait();  // the start form measures its texts as it is made
+    // The start form measures its texts as it is made; with no font to draw them in, every
+    // window would show empty boxes and nothing would say why.
+    if (!fontConfig.findsFonts()) {
+        std::fprintf(stderr, "%s\n", core::noFontLine(info.language));
+        return 1;
+    }
     Program program(info);
     start(program);
     return program.exec();
