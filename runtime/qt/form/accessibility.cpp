@@ -3,6 +3,10 @@
 //                        as name; Qt's dialogs keep their own role
 //   TextBox, ComboBox, ListBox -> accessible name: the caption of the label that describes it
 //                        (core/label_rule.h), with "&" and a trailing ":" dropped
+//   ComboBox          -> role ComboBox, its text as value; the name stays the label's whatever is
+//                        typed into it (Qt's own interface names an editable combo box by its
+//                        text); children its list and its edit field; its list shown by the
+//                        Press and ShowMenu actions
 //   label relation    -> QLabel buddy: Qt takes its labelled-by and label-for relations, and the
 //                        name of a box without one of its own, from buddies. A label's access
 //                        key keeps giving the focus to the control after it in the keyboard
@@ -19,9 +23,12 @@
 #include "form/form_window.h"
 #include "form/loader.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QShortcutEvent>
 
@@ -54,6 +61,53 @@ class AccessKeyTarget : public QObject {
     QPointer<QWidget> target_;
 };
 
+// An editable combo box as Qt's interface for it reads it, with the name kept.
+class ComboBoxInterface : public QAccessibleWidget {
+  public:
+    explicit ComboBoxInterface(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 2; }
+    QAccessibleInterface* child(int index) const override {
+        QWidget* part = index == 0   ? static_cast<QWidget*>(combo()->view())
+                        : index == 1 ? combo()->lineEdit()
+                                     : nullptr;
+        return part ? QAccessible::queryAccessibleInterface(part) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* part) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i) == part) return i;
+        return -1;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view()->isVisible();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* comboBoxInterface(const QString& key, QObject* object) {
+    auto* combo = key == QLatin1String("QComboBox") ? qobject_cast<QComboBox*>(object) : nullptr;
+    return combo && combo->isEditable() ? new ComboBoxInterface(combo) : nullptr;
+}
+
 bool showsNoCaption(const Control* c) {
     return dynamic_cast<const TextBox*>(c) || dynamic_cast<const ComboBox*>(c) ||
            dynamic_cast<const ListBox*>(c);
@@ -67,7 +121,8 @@ core::PixelRect rectOf(const QWidget* w) {
 }  // namespace
 
 void Loader::describeToAssistiveTechnology() {
-    static const bool factoryInstalled = (QAccessible::installFactory(formWindowInterface), true);
+    static const bool factoryInstalled = (QAccessible::installFactory(formWindowInterface),
+                                          QAccessible::installFactory(comboBoxInterface), true);
     (void)factoryInstalled;
 
     // The labels that say something and the boxes they may name, by the container they lie in.
