@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -187,6 +188,20 @@ bool ControlsPanel::Selection::write(forms::PropertyBase& property, const QStrin
                 : forms::introspection::write(*form, control, property, fromQString(text));
 }
 
+bool ControlsPanel::write(const Selection& sel, forms::PropertyBase& property,
+                          const QString& text) {
+    history_.before(QString::fromLatin1(sel.form->name()), QString::fromLatin1(sel.name()),
+                    sel.menu != nullptr, property);
+    const bool written = sel.write(property, text);
+    if (!written) history_.notWritten();
+    return written;
+}
+
+void ControlsPanel::undoEdit() {
+    history_.undo();
+    refreshValues();
+}
+
 void ControlsPanel::Selection::backToDesign() const {
     if (menu)
         forms::introspection::backToDesign(*form, *menu);
@@ -253,6 +268,14 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     buttons->addWidget(pickFont_);
     buttons->addStretch();
     rightLayout->addLayout(buttons);
+    auto* undo = new QPushButton(tr("U&ndo the edit"));
+    undo->setObjectName(QStringLiteral("undoEdit"));
+    undo->setAccessibleDescription(tr("Writes back the value the last edit replaced (Ctrl+Z)"));
+    connect(undo, &QPushButton::clicked, this, &ControlsPanel::undoEdit);
+    // Ctrl+Z in a value's editor undoes the typing there, as ever.
+    auto* undoKey =
+        new QShortcut(QKeySequence::Undo, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(undoKey, &QShortcut::activated, this, &ControlsPanel::undoEdit);
     pick_ = new QPushButton(tr("&Pick in the window"));
     pick_->setObjectName(QStringLiteral("pickControl"));
     pick_->setAccessibleDescription(
@@ -268,6 +291,7 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     });
     connect(picker_, &ControlPicker::finished, pick_, [this] { pick_->setChecked(false); });
     auto* stepping = new QHBoxLayout;
+    stepping->addWidget(undo);
     stepping->addWidget(pick_);
     stepping->addWidget(breakAtWrites_);
     stepping->addStretch();
@@ -523,7 +547,8 @@ void ControlsPanel::pickColour() {
                                QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid()) return;
     const Selection sel = selection();
-    if (sel.form) sel.write(*p, toQString(forms::valueText(forms::detail::fromQColor(chosen))));
+    if (sel.form) write(sel, *p, toQString(forms::valueText(forms::detail::fromQColor(chosen))));
+    history_.endEdit();
     refreshValues();
 }
 
@@ -544,8 +569,9 @@ void ControlsPanel::pickFont() {
     for (const auto& [property, text] : fontMemberChanges(*sel.control, chosen)) {
         // A write may end the program, and with it the control.
         if (selection().control != sel.control) break;
-        sel.write(*property, toQString(text));
+        write(sel, *property, toQString(text));
     }
+    history_.endEdit();
     refreshValues();
 }
 
@@ -559,7 +585,9 @@ void ControlsPanel::edited(QTableWidgetItem* item) {
     if (row >= properties.size()) return;
     const QString text = item->text();
     const forms::ValueKind kind = properties[row]->kind();
-    if (!sel.write(*properties[row], typedValue(kind, text)))
+    const bool written = write(sel, *properties[row], typedValue(kind, text));
+    history_.endEdit();
+    if (!written)
         QMessageBox::warning(
             this, tr("Inspector"),
             tr("“%1” is not a value of %2. It takes %3.")

@@ -3,6 +3,8 @@
 // properties.
 #pragma once
 
+#include "edit_history.h"
+
 #include <forms/values.h>
 
 #include <QWidget>
@@ -78,6 +80,10 @@ class ControlsPanel : public QWidget {
     // Offers the font dialog on the selected control's font, and writes each font member whose
     // value the font chosen changes.
     void pickFont();
+    // Writes `text` to `property` of the selection as the inspector, kept to be undone.
+    bool write(const Selection& sel, forms::PropertyBase& property, const QString& text);
+    // Writes back the values the last edit replaced.
+    void undoEdit();
     // Shows whether the program stops at writes of the current row's member.
     void showWriteBreak();
     // Widens the tree's side of the splitter, when the page is first shown, to show the Name
@@ -97,6 +103,7 @@ class ControlsPanel : public QWidget {
     bool treeFitted_ = false;  // the tree's width was fitted to its columns
     const LastWriters* writers_ = nullptr;
     Stepper* stepper_ = nullptr;
+    EditHistory history_;
     QPushButton* pick_;  // on: the next click in the program's window picks a control
     ControlPicker* picker_;
     QPushButton* breakAtWrites_;  // on: the program stops at each write of the current row's

@@ -199,6 +199,14 @@
         <source>The next click in the program's window chooses the control under the mouse</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>U&amp;ndo the edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes back the value the last edit replaced (Ctrl+Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>

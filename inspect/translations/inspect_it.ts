@@ -199,6 +199,14 @@
         <source>The next click in the program's window chooses the control under the mouse</source>
         <translation>Il prossimo clic nella finestra del programma sceglie il controllo sotto il mouse</translation>
     </message>
+    <message>
+        <source>U&amp;ndo the edit</source>
+        <translation>A&amp;nnulla la modifica</translation>
+    </message>
+    <message>
+        <source>Writes back the value the last edit replaced (Ctrl+Z)</source>
+        <translation>Riscrive il valore che l'ultima modifica ha sostituito (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>
