@@ -112,6 +112,17 @@ QString lifecycleLine(const TraceEntry& l) {
     }
 }
 
+QString dialogName(forms::DialogKind dialog) {
+    return dialog == forms::DialogKind::Colour ? TraceModel::tr("The colour dialog")
+                                               : TraceModel::tr("The font dialog");
+}
+
+QString dialogClosedLine(const TraceEntry& d) {
+    if (!d.ok)
+        return TraceModel::tr("%1 closes with Cancel: nothing changes").arg(dialogName(d.dialog));
+    return TraceModel::tr("%1 closes with OK: %2").arg(dialogName(d.dialog), joined(d.arguments));
+}
+
 }  // namespace
 
 QString lineOf(const TraceEntry& e, bool whole) {
@@ -137,6 +148,20 @@ QString lineOf(const TraceEntry& e, bool whole) {
             return TraceModel::tr("error: %1")
                 .arg(
                     q(e.value).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' ')));
+        case TraceEntry::Kind::UserChange:
+            return TraceModel::tr("the run time sets %1.%2 on the user's input: %3 → %4")
+                .arg(q(e.control), q(e.member), valueOf(e, e.before, whole),
+                     valueOf(e, e.value, whole));
+        case TraceEntry::Kind::NoClick:
+            return TraceModel::tr(
+                       "(no %1_Click: a write to Value turns an option on without it, "
+                       "only the user's input raises it)")
+                .arg(q(e.control));
+        case TraceEntry::Kind::DialogOpen:
+            return TraceModel::tr("%1 is open: the handler waits until it closes")
+                .arg(dialogName(e.dialog));
+        case TraceEntry::Kind::DialogClose:
+            return dialogClosedLine(e);
         case TraceEntry::Kind::Dropped:
             return TraceModel::tr("(%1 older events dropped: the trace keeps %2 MB at most)")
                 .arg(e.dropped)
@@ -241,6 +266,9 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
             (e.kind == TraceEntry::Kind::Dispatch && isColourMember(e)) ||
             (e.valueKind == forms::ValueKind::ColorValue &&
              (e.kind == TraceEntry::Kind::Read || e.kind == TraceEntry::Kind::Write));
+        if (e.kind == TraceEntry::Kind::DialogClose && e.ok &&
+            e.dialog == forms::DialogKind::Colour)
+            return swatchOf(q(e.value));
         if (!colour) return {};
         if (e.kind == TraceEntry::Kind::Dispatch && e.operation == forms::DispatchOperation::Put)
             return e.arguments.size() == 1 ? swatchOf(q(e.arguments[0])) : QIcon();

@@ -14,7 +14,23 @@
 
 struct TraceEntry {
     // Dropped: the line at the top saying that older events were dropped, and how many.
-    enum class Kind { Event, Read, Write, Dispatch, Call, Lifecycle, Error, Dropped };
+    // UserChange: a value the run time changed on the user's input; NoClick: a write that
+    // turned an option on without its Click; DialogOpen, DialogClose: a modal dialog the
+    // handler waits for, and how it closed.
+    enum class Kind {
+        Event,
+        Read,
+        Write,
+        Dispatch,
+        Call,
+        Lifecycle,
+        Error,
+        Dropped,
+        UserChange,
+        NoClick,
+        DialogOpen,
+        DialogClose
+    };
     explicit TraceEntry(Kind k) : kind(k) {}
 
     Kind kind;
@@ -25,6 +41,8 @@ struct TraceEntry {
     std::int32_t id = 0;
     forms::DispatchOperation operation = forms::DispatchOperation::Get;
     forms::LifecycleStep step = forms::LifecycleStep::Show;
+    forms::DialogKind dialog = forms::DialogKind::Colour;
+    bool ok = false;  // a dialog closed with OK; `arguments` are the members it set, shown
     const char* form = "";
     TracedText value;     // read, result, error message; a write: the value written or after
     TracedText before;    // a write: the value before

@@ -3,6 +3,7 @@
 #include "tracer.h"
 
 #include "handler_source.h"
+#include "readable_values.h"
 #include "stepper.h"
 
 #include <QTreeView>
@@ -75,6 +76,7 @@ void Tracer::clear() {
     model_.clear();
     waiting_.clear();
     openTop_.reset();
+    beforeEvent_.clear();
     expanded_ = nullptr;
     lastValues_.clear();
     entryBytes_ = 0;
@@ -185,6 +187,12 @@ void Tracer::eventStarted(const forms::EventInfo& event) {
         auto e = entry(TraceEntry::Kind::Event);
         e->event = event;
         entryBytes_ += bytesOf(*e);
+        for (auto& change : beforeEvent_) {
+            change->parent = e.get();
+            change->row = static_cast<int>(e->children.size());
+            e->children.push_back(std::move(change));
+        }
+        beforeEvent_.clear();
         if (open_.empty()) {
             // An event of its own waits until its handler has returned, with all it did.
             openTop_ = std::move(e);
@@ -290,6 +298,47 @@ void Tracer::lifecycle(forms::LifecycleStep step, const char* form,
         add(std::move(e));
     }
     emit formsChanged();
+}
+
+void Tracer::userChanged(const char* control, const char* member, const forms::String& before,
+                         const forms::String& after, forms::ValueKind kind) {
+    if (hidden()) return;
+    auto e = entry(TraceEntry::Kind::UserChange, control, member);
+    e->before = kept(control, member, before);
+    e->value = kept(control, member, after);
+    e->valueKind = kind;
+    entryBytes_ += bytesOf(*e);
+    // Outside a handler the change belongs to the event the input is about to raise.
+    if (open_.empty())
+        beforeEvent_.push_back(std::move(e));
+    else
+        model_.add(*open_.back().entry, std::move(e));
+}
+
+void Tracer::clickNotRaised(const char* control) { add(entry(TraceEntry::Kind::NoClick, control)); }
+
+void Tracer::dialogOpened(forms::DialogKind dialog) {
+    if (hidden()) return;
+    auto e = entry(TraceEntry::Kind::DialogOpen);
+    e->dialog = dialog;
+    add(std::move(e));
+    // The handler is under way while the dialog is open: its steps so far are shown now.
+    showOpen();
+}
+
+void Tracer::dialogClosed(forms::DialogKind dialog, bool ok,
+                          std::span<const forms::MemberValue> chosen) {
+    if (hidden()) return;
+    auto e = entry(TraceEntry::Kind::DialogClose);
+    e->dialog = dialog;
+    e->ok = ok;
+    for (const forms::MemberValue& m : chosen) {
+        const QString shown = QString::fromLatin1(m.member) + QStringLiteral(" = ") +
+                              readable(m.kind, QString::fromStdU16String(m.value));
+        e->arguments.push_back(shown.toStdU16String());
+        if (m.kind == forms::ValueKind::ColorValue) e->value = TracedText(m.value);
+    }
+    add(std::move(e));
 }
 
 void Tracer::errorRaised(forms::String message) {

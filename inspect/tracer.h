@@ -69,6 +69,12 @@ class Tracer : public QObject, public forms::Observer {
                       const std::source_location& where) override;
     void lifecycle(forms::LifecycleStep step, const char* form,
                    const std::source_location& where) override;
+    void userChanged(const char* control, const char* member, const forms::String& before,
+                     const forms::String& after, forms::ValueKind kind) override;
+    void clickNotRaised(const char* control) override;
+    void dialogOpened(forms::DialogKind dialog) override;
+    void dialogClosed(forms::DialogKind dialog, bool ok,
+                      std::span<const forms::MemberValue> chosen) override;
     void errorRaised(forms::String message) override;
 
   signals:
@@ -117,4 +123,7 @@ class Tracer : public QObject, public forms::Observer {
     const HandlerSources* sources_ = nullptr;
     LastWriters writers_;
     Stepper* stepper_ = nullptr;
+    // The run time's own changes on the user's input, which come before the event the input
+    // raises: its first lines.
+    std::vector<std::unique_ptr<TraceEntry>> beforeEvent_;
 };

@@ -66,6 +66,9 @@ class InspectorWindowTest : public QObject {
             inspected.clearTrace();
             QVERIFY(inspected.run("click Option1"));
             QCOMPARE(inspected.trace().value(1),
+                     "  il run time imposta Option1.Value per l'azione dell'utente: 0 (False) "
+                     "→ -1 (True)");
+            QCOMPARE(inspected.trace().value(2),
                      "  scrive Label1.ForeColor: 0x00000000 → 0x000000FF");
         }
         QCoreApplication::removeTranslator(&translator);

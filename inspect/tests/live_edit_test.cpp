@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -133,6 +134,44 @@ class LiveEditTest : public QObject {
                                         "      read Check2.Value → 1",
                                     }));
         QVERIFY(inspected.rows("currentValues").contains("Value: 1"));
+    }
+
+    // A write turning an option on raises no Click, and the trace says why; one that leaves it
+    // as it was, or turns it off, raises none where none is looked for.
+    void optionTurnedOnByAWriteSaysWhyItsClickDoesNotRun_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("trace");
+        const QString written = QStringLiteral("The inspector writes Option1.Value");
+        QTest::newRow("off, True")
+            << ""
+            << "True"
+            << QStringList{written, "  write Option1.Value: 0 (False) → -1 (True)",
+                           "    (no Option1_Click: a write to Value turns an "
+                           "option on without it, only the user's input raises it)"};
+        QTest::newRow("on, -1") << "click Option1"
+                                << "-1"
+                                << QStringList{written,
+                                               "  write Option1.Value: -1 (True) → -1 (True)"};
+        QTest::newRow("on, False")
+            << "click Option1"
+            << "False" << QStringList{written, "  write Option1.Value: -1 (True) → 0 (False)"};
+    }
+    void optionTurnedOnByAWriteSaysWhyItsClickDoesNotRun() {
+        QFETCH(QString, setup);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, trace);
+        Inspected inspected("greetstyle", "Form1");
+        QVERIFY(inspected.run(setup));
+        const bool enabled = !setup.isEmpty();
+        QVERIFY(inspected.select("Form1", "Option1"));
+        inspected.clearTrace();
+        QVERIFY(inspected.edit("Value", typed));
+        QCOMPARE(inspected.window()->findChild<QRadioButton*>("Option1")->isChecked(),
+                 typed != "False");
+        // No handler ran: the greeting box is as enabled as before.
+        QCOMPARE(inspected.window()->findChild<QWidget*>("Text1")->isEnabled(), enabled);
+        QCOMPARE(inspected.trace(), trace);
     }
 
     void writeWithoutEventsChangesOnlyTheControl() {

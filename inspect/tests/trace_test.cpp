@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
+#include <QTreeView>
 
 namespace {
 
@@ -138,6 +139,28 @@ class TraceTest : public QObject {
                      .arg(typedInto, QStringLiteral("Ciao Mario") + typedInto));
     }
 
+    // While a handler's dialog is open, the trace view shows the handler under way, its steps
+    // so far and the open dialog, not only once the handler has ended.
+    void theHandlerIsShownUnderWayWhileItsDialogIsOpen() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript));
+        inspected.clearTrace();
+        auto* view = inspected.inspector().findChild<QTreeView*>("trace");
+        QStringList shown;
+        inspected.dialogs().whileOpen = [&] {
+            const QAbstractItemModel* model = view->model();
+            const QModelIndex event = model->index(model->rowCount() - 1, 0);
+            shown << event.data().toString();
+            for (int row = 0; row < model->rowCount(event); ++row)
+                shown << model->index(row, 0, event).data().toString();
+            shown << QString::number(view->isExpanded(event));
+        };
+        QVERIFY(inspected.run("colour cancel; menu Scegli/Colore"));
+        QCOMPARE(shown, (QStringList{"Form2: mnuColore_Click",
+                                     "The colour dialog is open: the handler waits until it closes",
+                                     "1"}));
+    }
+
   private:
     void check(const char* program, const char* window) {
         QFETCH(QString, setup);
@@ -216,18 +239,27 @@ void TraceTest::greetwin_data() {
     QTest::newRow("colour dialog, OK")
         << greetingScript << "colour ok B01030; menu Scegli/Colore"
         << QStringList{R"(Form2: mnuColore_Click)",
+                       R"(  The colour dialog is open: the handler waits until it closes)",
+                       R"(  The colour dialog closes with OK: Color = 0x003010B0)",
                        R"(  call CommonDialog1.ShowColor [32]() → Empty)"};
     QTest::newRow("colour dialog, Cancel")
         << greetingScript << "colour cancel; menu Scegli/Colore"
         << QStringList{R"(Form2: mnuColore_Click)",
+                       R"(  The colour dialog is open: the handler waits until it closes)",
+                       R"(  The colour dialog closes with Cancel: nothing changes)",
                        R"(  call CommonDialog1.ShowColor [32]() → Empty)"};
     QTest::newRow("font dialog, OK")
         << greetingScript << "font ok 14 bold; menu Scegli/Carattere"
         << QStringList{R"(Form2: mnuCarattere_Click)",
+                       R"(  The font dialog is open: the handler waits until it closes)",
+                       R"(  The font dialog closes with OK: FontBold = -1 (True), )"
+                       R"(FontItalic = 0 (False), FontSize = 14)",
                        R"(  call CommonDialog1.ShowFont [33]() → Empty)"};
     QTest::newRow("font dialog, Cancel")
         << greetingScript << "font cancel; menu Scegli/Carattere"
         << QStringList{R"(Form2: mnuCarattere_Click)",
+                       R"(  The font dialog is open: the handler waits until it closes)",
+                       R"(  The font dialog closes with Cancel: nothing changes)",
                        R"(  call CommonDialog1.ShowFont [33]() → Empty)"};
     QTest::newRow("Cancella") << greetingScript + "; click cmdVisualizza"
                               << "click cmdCancella"
@@ -256,42 +288,56 @@ void TraceTest::greetstyle_data() {
                                           R"(  write Command1.Enabled: -1 (True) → 0 (False))",
                                           R"(  write Command3.Enabled: -1 (True) → 0 (False))",
                                           R"(Show Form1)"};
-    QTest::newRow("Rosso") << ""
-                           << "click Option1"
-                           << QStringList{R"(Form1: Option1_Click)",
-                                          R"(  write Text1.Enabled: 0 (False) → -1 (True))",
-                                          R"(  write Text1.ForeColor: 0x00000000 → 0x000000FF)",
-                                          R"(  write Command1.Enabled: 0 (False) → -1 (True))",
-                                          R"(  write Command3.Enabled: 0 (False) → -1 (True))"};
+    QTest::newRow("Rosso")
+        << ""
+        << "click Option1"
+        << QStringList{
+               R"(Form1: Option1_Click)",
+               R"(  the run time sets Option1.Value on the user's input: 0 (False) → -1 (True))",
+               R"(  write Text1.Enabled: 0 (False) → -1 (True))",
+               R"(  write Text1.ForeColor: 0x00000000 → 0x000000FF)",
+               R"(  write Command1.Enabled: 0 (False) → -1 (True))",
+               R"(  write Command3.Enabled: 0 (False) → -1 (True))"};
     QTest::newRow("Nero by its access key")
         << "click Option1"
         << "alt N"
-        << QStringList{R"(Form1: Option4_Click)", R"(  write Text1.Enabled: -1 (True) → -1 (True))",
-                       R"(  write Text1.ForeColor: 0x000000FF → 0x00000000)",
-                       R"(  write Command1.Enabled: -1 (True) → -1 (True))",
-                       R"(  write Command3.Enabled: -1 (True) → -1 (True))"};
-    QTest::newRow("Corsivo on") << ""
-                                << "click Check2"
-                                << QStringList{R"(Form1: Check2_Click)",
-                                               R"(  read Check2.Value → 1)",
-                                               R"(  write Text1.FontItalic: 0 (False) → -1 (True))",
-                                               R"(  read Check2.Value → 1)"};
-    QTest::newRow("Corsivo off") << "click Check2"
-                                 << "click Check2"
-                                 << QStringList{
-                                        R"(Form1: Check2_Click)", R"(  read Check2.Value → 0)",
-                                        R"(  read Check2.Value → 0)",
-                                        R"(  write Text1.FontItalic: -1 (True) → 0 (False))"};
-    QTest::newRow("Grassetto on") << ""
-                                  << "click Check3"
-                                  << QStringList{R"(Form1: Check3_Click)",
-                                                 R"(  read Check3.Value → 1)",
-                                                 R"(  write Text1.FontBold: 0 (False) → -1 (True))",
-                                                 R"(  read Check3.Value → 1)"};
+        << QStringList{
+               R"(Form1: Option4_Click)",
+               R"(  the run time sets Option1.Value on the user's input: -1 (True) → 0 (False))",
+               R"(  the run time sets Option4.Value on the user's input: 0 (False) → -1 (True))",
+               R"(  write Text1.Enabled: -1 (True) → -1 (True))",
+               R"(  write Text1.ForeColor: 0x000000FF → 0x00000000)",
+               R"(  write Command1.Enabled: -1 (True) → -1 (True))",
+               R"(  write Command3.Enabled: -1 (True) → -1 (True))"};
+    QTest::newRow("Corsivo on")
+        << ""
+        << "click Check2"
+        << QStringList{R"(Form1: Check2_Click)",
+                       R"(  the run time sets Check2.Value on the user's input: 0 → 1)",
+                       R"(  read Check2.Value → 1)",
+                       R"(  write Text1.FontItalic: 0 (False) → -1 (True))",
+                       R"(  read Check2.Value → 1)"};
+    QTest::newRow("Corsivo off")
+        << "click Check2"
+        << "click Check2"
+        << QStringList{R"(Form1: Check2_Click)",
+                       R"(  the run time sets Check2.Value on the user's input: 1 → 0)",
+                       R"(  read Check2.Value → 0)", R"(  read Check2.Value → 0)",
+                       R"(  write Text1.FontItalic: -1 (True) → 0 (False))"};
+    QTest::newRow("Grassetto on")
+        << ""
+        << "click Check3"
+        << QStringList{R"(Form1: Check3_Click)",
+                       R"(  the run time sets Check3.Value on the user's input: 0 → 1)",
+                       R"(  read Check3.Value → 1)",
+                       R"(  write Text1.FontBold: 0 (False) → -1 (True))",
+                       R"(  read Check3.Value → 1)"};
     QTest::newRow("Sottolineato on by its access key")
         << ""
         << "alt S"
-        << QStringList{R"(Form1: Check4_Click)", R"(  read Check4.Value → 1)",
+        << QStringList{R"(Form1: Check4_Click)",
+                       R"(  the run time sets Check4.Value on the user's input: 0 → 1)",
+                       R"(  read Check4.Value → 1)",
                        R"(  write Text1.FontUnderline: 0 (False) → -1 (True))",
                        R"(  read Check4.Value → 1)"};
     QTest::newRow("Visualizza") << "click Option1; type Text2 Anna"
@@ -363,12 +409,25 @@ void TraceTest::greetbanner_data() {
                                           R"(  write Command1.Enabled: -1 (True) → 0 (False))",
                                           R"(  write Command3.Enabled: -1 (True) → 0 (False))",
                                           R"(Show Form1)"};
-    QTest::newRow("Verde") << ""
-                           << "click Option2"
-                           << QStringList{R"(Form1: Option2_Click)",
-                                          R"(  write Label1.ForeColor: 0x00000000 → 0x0000FF00)",
-                                          R"(  write Command1.Enabled: 0 (False) → -1 (True))",
-                                          R"(  write Command3.Enabled: 0 (False) → -1 (True))"};
+    QTest::newRow("Verde")
+        << ""
+        << "click Option2"
+        << QStringList{
+               R"(Form1: Option2_Click)",
+               R"(  the run time sets Option2.Value on the user's input: 0 (False) → -1 (True))",
+               R"(  write Label1.ForeColor: 0x00000000 → 0x0000FF00)",
+               R"(  write Command1.Enabled: 0 (False) → -1 (True))",
+               R"(  write Command3.Enabled: 0 (False) → -1 (True))"};
+    QTest::newRow("Blu after Verde: one on, the other off, then the Click")
+        << "click Option2"
+        << "click Option3"
+        << QStringList{
+               R"(Form1: Option3_Click)",
+               R"(  the run time sets Option2.Value on the user's input: -1 (True) → 0 (False))",
+               R"(  the run time sets Option3.Value on the user's input: 0 (False) → -1 (True))",
+               R"(  write Label1.ForeColor: 0x0000FF00 → 0x00FF0000)",
+               R"(  write Command1.Enabled: -1 (True) → -1 (True))",
+               R"(  write Command3.Enabled: -1 (True) → -1 (True))"};
     QTest::newRow("Visualizza") << "click Option2"
                                 << "click Command1"
                                 << QStringList{R"(Form1: Command1_Click)",

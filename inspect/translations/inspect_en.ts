@@ -373,6 +373,34 @@
         <source>(%1 older events dropped: the trace keeps %2 MB at most)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The colour dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closes with Cancel: nothing changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closes with OK: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run time sets %1.%2 on the user&apos;s input: %3 → %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no %1_Click: a write to Value turns an option on without it, only the user&apos;s input raises it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open: the handler waits until it closes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SourceView</name>

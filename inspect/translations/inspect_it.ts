@@ -373,6 +373,34 @@
         <source>(%1 older events dropped: the trace keeps %2 MB at most)</source>
         <translation>(%1 eventi più vecchi tolti: la traccia tiene al massimo %2 MB)</translation>
     </message>
+    <message>
+        <source>The colour dialog</source>
+        <translation>La finestra dei colori</translation>
+    </message>
+    <message>
+        <source>The font dialog</source>
+        <translation>La finestra dei caratteri</translation>
+    </message>
+    <message>
+        <source>%1 closes with Cancel: nothing changes</source>
+        <translation>%1 si chiude con Annulla: nulla cambia</translation>
+    </message>
+    <message>
+        <source>%1 closes with OK: %2</source>
+        <translation>%1 si chiude con OK: %2</translation>
+    </message>
+    <message>
+        <source>the run time sets %1.%2 on the user&apos;s input: %3 → %4</source>
+        <translation>il run time imposta %1.%2 per l&apos;azione dell&apos;utente: %3 → %4</translation>
+    </message>
+    <message>
+        <source>(no %1_Click: a write to Value turns an option on without it, only the user&apos;s input raises it)</source>
+        <translation>(nessun %1_Click: scrivere Value accende un&apos;opzione senza di esso, solo l&apos;azione dell&apos;utente lo genera)</translation>
+    </message>
+    <message>
+        <source>%1 is open: the handler waits until it closes</source>
+        <translation>%1 è aperta: il gestore attende che si chiuda</translation>
+    </message>
 </context>
 <context>
     <name>SourceView</name>

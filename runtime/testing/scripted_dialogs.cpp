@@ -21,12 +21,14 @@ ScriptedDialogs::~ScriptedDialogs() { forms::detail::setDialogPresenter(nullptr)
 
 std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& initial, QWidget*) {
     coloursShown << initial;
+    if (whileOpen) whileOpen();
     return nextAnswer(colours);
 }
 
 std::optional<QFont> ScriptedDialogs::chooseFont(const QFont& initial, bool effects, QWidget*) {
     fontsShown << initial;
     effectsShown << effects;
+    if (whileOpen) whileOpen();
     return nextAnswer(fonts);
 }
 

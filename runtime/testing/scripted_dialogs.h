@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace forms::testing {
@@ -24,9 +25,10 @@ class ScriptedDialogs : public forms::detail::DialogPresenter {
     std::deque<std::optional<QColor>> colours;
     std::deque<std::optional<QFont>> fonts;
 
-    QList<QColor> coloursShown;  // the colour each colour dialog opened on
-    QList<QFont> fontsShown;     // the font each font dialog opened on
-    QList<bool> effectsShown;    // whether each font dialog offered underline and strikeout
+    QList<QColor> coloursShown;       // the colour each colour dialog opened on
+    QList<QFont> fontsShown;          // the font each font dialog opened on
+    QList<bool> effectsShown;         // whether each font dialog offered underline and strikeout
+    std::function<void()> whileOpen;  // run in each dialog before it answers, as if it were open
 
     std::optional<QColor> chooseColor(const QColor& initial, QWidget* parent) override;
     std::optional<QFont> chooseFont(const QFont& initial, bool effects, QWidget* parent) override;

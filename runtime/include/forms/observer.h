@@ -31,6 +31,16 @@ enum class ValueKind : std::uint8_t { Other, Text, TruthValue, ColorValue };
 
 enum class LifecycleStep { Show, Unload, End };
 
+// The standard dialogs the dialog control shows.
+enum class DialogKind : std::uint8_t { Colour, Font };
+
+// A member's value as a dialog left it, written out as a property's value is.
+struct MemberValue {
+    const char* member;
+    String value;
+    ValueKind kind;
+};
+
 // Values reach the observer as the run time's own values, written out (and handed over, so that
 // an observer keeps them without a copy): texts in double quotes,
 // exactly; truth values -1 and 0; colours 0x00BBGGRR; sizes in points; variants by their value
@@ -63,6 +73,17 @@ class Observer {
                               const std::source_location& where) = 0;
     virtual void lifecycle(LifecycleStep step, const char* form,
                            const std::source_location& where) = 0;
+    // A value the run time changed on the user's input, before the event that input raises:
+    // the option the user turned on and the one that went off with it, a check box's Value.
+    virtual void userChanged(const char* control, const char* member, const String& before,
+                             const String& after, ValueKind kind) = 0;
+    // A write that made an option the one that is on, which raises no Click: only the user's
+    // input does.
+    virtual void clickNotRaised(const char* control) = 0;
+    // A modal dialog opened by the running handler, which waits until it closes; then how it
+    // closed: with OK and the values it left in the dialog control, or with Cancel (none).
+    virtual void dialogOpened(DialogKind dialog) = 0;
+    virtual void dialogClosed(DialogKind dialog, bool ok, std::span<const MemberValue> chosen) = 0;
     // The run time's standard error message, as it is about to be shown.
     virtual void errorRaised(String message) = 0;
 };

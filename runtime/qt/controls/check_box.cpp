@@ -3,12 +3,15 @@
 //   Value     -> 0 unchecked, 1 checked, 2 grayed (Qt's partially checked)
 //   Click     <- clicked, which Qt emits after the state changed: mouse, Space, access key
 //   Click     <- a write to Value that changes it, as after the user's change
-//   The user's toggles go only between 0 and 1, also from a grayed box.
+//   The user's toggles go only between 0 and 1, also from a grayed box; each is told to the
+//   observer as the run time's own change of Value, before the Click.
 //   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
 //   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a toggle: Button,
 //               WindowText/ButtonText
 #include <forms/controls.h>
 #include <forms/error.h>
+#include <forms/observer.h>
+#include <forms/value_text.h>
 
 #include "controls/control_widget.h"
 #include "form/event_delivery.h"
@@ -19,16 +22,32 @@ namespace forms {
 
 namespace {
 
+std::int16_t valueOf(Qt::CheckState state) {
+    switch (state) {
+        case Qt::Checked:
+            return Checked;
+        case Qt::PartiallyChecked:
+            return Grayed;
+        default:
+            return Unchecked;
+    }
+}
+
 class TwoStateCheckBox : public QCheckBox {
   public:
     using QCheckBox::QCheckBox;
+    const char* control = "";  // its name, for the observer
 
   protected:
     // The whole designed box answers a click, not only the square and the caption's text.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void nextCheckState() override {
-        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        const Qt::CheckState before = checkState();
+        setCheckState(before == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         setTristate(false);
+        if (detail::observer) [[unlikely]]
+            detail::observer->userChanged(control, "Value", valueText(valueOf(before)),
+                                          valueText(valueOf(checkState())), ValueKind::Other);
     }
 };
 
@@ -53,6 +72,7 @@ CheckBox::CheckBox(Form& form, Design design)
 void CheckBox::create(detail::Loader& loader) {
     auto* box = detail::makeWidget<TwoStateCheckBox>(loader, *this, design_, detail::roles::toggle,
                                                      detail::toQString(design_.caption));
+    box->control = name();
     box->setCheckState(toState(design_.value));
     QObject::connect(box, &QCheckBox::clicked, box,
                      [this] { detail::deliver(peer().formName, name(), Click); });
@@ -67,14 +87,7 @@ void CheckBox::setCaption(String value) {
 }
 
 std::int16_t CheckBox::value() const {
-    switch (detail::widgetOf<QCheckBox>(peer())->checkState()) {
-        case Qt::Checked:
-            return Checked;
-        case Qt::PartiallyChecked:
-            return Grayed;
-        default:
-            return Unchecked;
-    }
+    return valueOf(detail::widgetOf<QCheckBox>(peer())->checkState());
 }
 
 void CheckBox::setValue(std::int16_t value) {

@@ -5,11 +5,16 @@
 //                  checked button of an exclusive group, so exclusivity is lifted for the write)
 //   Click       <- toggled(true) from the user: mouse, Space, access key, arrow keys. Not from
 //                  a click on the option that is on already (Qt's clicked would fire there), and
-//                  not from writes to Value.
+//                  not from writes to Value (the observer is told that a write turning it on
+//                  raised none).
+//   The user's toggles, the option that went off and the one turned on, are told to the
+//   observer as the run time's own changes of Value, before the Click.
 //   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
 //   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a toggle: Button,
 //                 WindowText/ButtonText
 #include <forms/controls.h>
+#include <forms/observer.h>
+#include <forms/value_text.h>
 
 #include "controls/control_widget.h"
 #include "form/event_delivery.h"
@@ -42,7 +47,11 @@ void OptionButton::create(detail::Loader& loader) {
                                                     detail::toQString(design_.caption));
     option->setChecked(design_.value);
     QObject::connect(option, &QRadioButton::toggled, option, [this, option](bool on) {
-        if (on && !option->writing) detail::deliver(peer().formName, name(), Click);
+        if (option->writing) return;
+        if (detail::observer) [[unlikely]]
+            detail::observer->userChanged(name(), "Value", valueText(truthOf(!on)),
+                                          valueText(truthOf(on)), ValueKind::TruthValue);
+        if (on) detail::deliver(peer().formName, name(), Click);
     });
 }
 
@@ -56,7 +65,10 @@ void OptionButton::setValue(Truth value) {
     OptionWidget* option = optionOf(peer());
     option->writing = true;
     if (isTrue(value)) {
+        const bool wasOn = option->isChecked();
         option->setChecked(true);
+        if (!wasOn && detail::observer) [[unlikely]]
+            detail::observer->clickNotRaised(name());
     } else {
         option->setAutoExclusive(false);
         option->setChecked(false);

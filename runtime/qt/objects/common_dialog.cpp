@@ -4,6 +4,7 @@
 //                   OK stores the colour, Cancel changes nothing and raises nothing
 //   ShowFont 33  -> font dialog on the held face, style and size; OK stores face, bold, italic
 //                   and size, and underline only when Flags has FontEffects; Cancel: nothing
+//   Each dialog's opening and closing is told to the observer, OK with the members it set.
 //   Starting values, the class's own: Flags 0, Color 0 (black), bold, italic and underline
 //   false, FontSize 0 (none chosen: the dialog opens on defaultFontSize), face "Sans Serif";
 //   the saved state may set any of them.
@@ -13,6 +14,8 @@
 
 #include <forms/common_dialog.h>
 #include <forms/error.h>
+#include <forms/observer.h>
+#include <forms/value_text.h>
 
 #include "convert.h"
 #include "core/saved_state.h"
@@ -24,6 +27,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace forms::detail {
 
@@ -116,21 +120,48 @@ class CommonDialog final : public Dispatch {
   private:
     void showColor() {
         const QColor initial = flags_ & id::ColorFromColor ? toQColor(color_) : QColor(Qt::black);
-        if (const auto chosen = dialogPresenter().chooseColor(initial, host_))
-            color_ = fromQColor(*chosen);
+        if (observer) [[unlikely]]
+            observer->dialogOpened(DialogKind::Colour);
+        const auto chosen = dialogPresenter().chooseColor(initial, host_);
+        if (chosen) color_ = fromQColor(*chosen);
+        if (observer) [[unlikely]] {
+            const MemberValue set{"Color", valueText(color_), ValueKind::ColorValue};
+            observer->dialogClosed(DialogKind::Colour, chosen.has_value(),
+                                   chosen ? std::span(&set, 1) : std::span<const MemberValue>());
+        }
+    }
+
+    // The members a font dialog closed with OK set, for the observer.
+    void tellFontChosen(bool effects) const {
+        std::vector<MemberValue> set{
+            {"FontBold", valueText(truthOf(font_.bold)), ValueKind::TruthValue},
+            {"FontItalic", valueText(truthOf(font_.italic)), ValueKind::TruthValue},
+            {"FontSize", valueText(font_.size), ValueKind::Other}};
+        if (effects)
+            set.push_back(
+                {"FontUnderline", valueText(truthOf(font_.underline)), ValueKind::TruthValue});
+        observer->dialogClosed(DialogKind::Font, true, set);
     }
 
     void showFont() {
         const bool effects = flags_ & id::FontEffects;
         FontDesc shown = font_;
         if (!(shown.size > 0.0f)) shown.size = defaultFontSize;
+        if (observer) [[unlikely]]
+            observer->dialogOpened(DialogKind::Font);
         const auto chosen = dialogPresenter().chooseFont(toQFont(shown), effects, host_);
-        if (!chosen) return;
+        if (!chosen) {
+            if (observer) [[unlikely]]
+                observer->dialogClosed(DialogKind::Font, false, {});
+            return;
+        }
         font_.face = fromQString(chosen->family());
         font_.bold = chosen->bold();
         font_.italic = chosen->italic();
         font_.size = static_cast<float>(chosen->pointSizeF());
         if (effects) font_.underline = chosen->underline();
+        if (observer) [[unlikely]]
+            tellFontChosen(effects);
     }
 
     QPointer<QWidget> host_;
