@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,10 +40,29 @@ void Program::startWith(const std::function<void()>& showStartForm) {
 
 int Program::exec() { return state_->exec(); }
 
+namespace {
+
+// Whether the command line names the X display for Qt (-display), in place of $DISPLAY.
+bool namesDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 int detail::run(int& argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Program&)>& start) {
     const std::string platform = askedPlatform(argc, argv);
     const ScreenVisual visual = screenVisual(platform);
+    if (visual.refused && !namesDisplay(argc, argv)) {
+        std::fprintf(stderr, "%s\n",
+                     core::startFailureLine(core::StartFailure::RefusedDisplay,
+                                            std::getenv("DISPLAY"), info.language)
+                         .c_str());
+        return 1;
+    }
     if (!visual.paintable) {
         std::fprintf(stderr, "%s\n", core::fewColoursLine(info.language));
         return 1;

@@ -4,10 +4,15 @@
 //   none -> not paintable: Qt would paint nothing at all (its raster engine has no palette
 //           formats), so the program says so and ends
 //   no display to connect to -> Qt's default, and Qt's own start-up reports it
+//   a display named that refuses the connection (no server, access denied) -> refused, where X
+//           is the platform: Qt's X libraries would print their own lines before failing
 #include "start/screen_visual.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 namespace forms::detail {
@@ -47,15 +52,45 @@ ScreenVisual visualOf(const xcb_screen_t* screen) {
 
 }  // namespace
 
+// While it lives, what is written to stderr goes nowhere: libxcb prints a refusing server's
+// reason there, and the program says what failed in a line of its own language instead.
+class QuietStderr {
+  public:
+    QuietStderr() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_;
+};
+
 ScreenVisual screenVisual(std::string_view platform) {
     if (!platform.empty() && platform.substr(0, 3) != "xcb") return {};
     int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t* connection = nullptr;
+    {
+        const QuietStderr quiet;
+        connection = xcb_connect(nullptr, &screenNumber);
+    }
     ScreenVisual result;
     if (!xcb_connection_has_error(connection)) {
         auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
         for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
         if (screens.rem) result = visualOf(screens.data);
+    } else {
+        // Without a platform named, Qt may take Wayland where a compositor is named.
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        result.refused = display && *display && (!platform.empty() || !wayland || !*wayland);
     }
     xcb_disconnect(connection);
     return result;

@@ -10,6 +10,7 @@ namespace forms::detail {
 struct ScreenVisual {
     bool paintable = true;       // false: the display has no visual Qt can paint in colour
     std::optional<unsigned> id;  // the visual to ask Qt for, when not its default
+    bool refused = false;        // the X display that $DISPLAY names refused the connection
 };
 
 // The visual for the X display named by $DISPLAY, where `platform` (the one Qt is asked for,
