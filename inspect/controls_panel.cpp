@@ -144,6 +144,7 @@ std::vector<DesignRow> designRows(const forms::introspection::DesignValues& d) {
     if (d.font) rows.push_back({ControlsPanel::tr("Font"), fontText(*d.font), {}});
     if (d.tabIndex)
         rows.push_back({ControlsPanel::tr("TabIndex"), QString::number(*d.tabIndex), {}});
+    if (d.sorted) rows.push_back({ControlsPanel::tr("Sorted"), truthText(*d.sorted), {}});
     rows.push_back({ControlsPanel::tr("Enabled"), truthText(d.enabled), {}});
     rows.push_back({ControlsPanel::tr("Visible"), truthText(d.visible), {}});
     return rows;
@@ -453,8 +454,12 @@ void ControlsPanel::refreshValues() {
     const QWidget* focus = QApplication::focusWidget();
     const bool editing = focus && focus != values_ && values_->isAncestorOf(focus);
     const Selection sel = selection();
+    const std::vector<forms::introspection::HeldValue> held =
+        sel.form && sel.control && !sel.menu ? forms::introspection::heldValues(*sel.control)
+                                             : std::vector<forms::introspection::HeldValue>();
     if (editing &&
-        (!sel.form || values_->rowCount() != static_cast<int>(sel.owner().properties().size())))
+        (!sel.form ||
+         values_->rowCount() != static_cast<int>(sel.owner().properties().size() + held.size())))
         return;
     updating_ = true;
     if (!sel.form) {
@@ -462,7 +467,7 @@ void ControlsPanel::refreshValues() {
     } else {
         const forms::PropertyOwner& owner = sel.owner();
         const std::vector<forms::PropertyBase*>& properties = owner.properties();
-        values_->setRowCount(static_cast<int>(properties.size()));
+        values_->setRowCount(static_cast<int>(properties.size() + held.size()));
         for (std::size_t i = 0; i < properties.size(); ++i) {
             const int row = static_cast<int>(i);
             const QString raw = toQString(properties[i]->text());
@@ -483,9 +488,27 @@ void ControlsPanel::refreshValues() {
             values_->item(row, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                                             Qt::ItemIsEditable);
         }
+        if (!editing) showHeld(static_cast<int>(properties.size()), held);
         values_->resizeColumnToContents(0);
     }
     updating_ = false;
+}
+
+void ControlsPanel::showHeld(int first, const std::vector<forms::introspection::HeldValue>& held) {
+    // Shown, not edited: what an object or a list holds changes through the program alone.
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const int row = first + static_cast<int>(i);
+        const QString name = toQString(held[i].name), raw = toQString(held[i].value);
+        const QString value = readable(held[i].kind, raw);
+        if (values_->item(row, 1) && values_->item(row, 1)->text() == value &&
+            values_->item(row, 0)->text() == name)
+            continue;
+        setRow(values_, row, name, value,
+               held[i].kind == forms::ValueKind::ColorValue ? swatchOf(raw) : QIcon());
+        auto* none = new QTableWidgetItem;
+        none->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        values_->setItem(row, 2, none);
+    }
 }
 
 const char* ControlsPanel::Selection::name() const {

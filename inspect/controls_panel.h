@@ -5,6 +5,7 @@
 
 #include "edit_history.h"
 
+#include <forms/introspection.h>
 #include <forms/values.h>
 
 #include <QWidget>
@@ -68,6 +69,8 @@ class ControlsPanel : public QWidget {
     };
     Selection selection() const;
     void showSelection();
+    // The rows from `first` on: what the selected control holds beyond its properties.
+    void showHeld(int first, const std::vector<forms::introspection::HeldValue>& held);
     void showDesign(const Selection& s);
     void edited(QTableWidgetItem* item);
     // The selected control's property on the values table's current row, if any.

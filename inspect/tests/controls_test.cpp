@@ -20,6 +20,9 @@ class ControlsTest : public QObject {
     void colourHasItsSwatch();
     void currentValuesFollowTheProgram();
     void typedTextShowsWithoutAnEvent();
+    void dialogControlHoldsWhatItsDialogLeft_data();
+    void dialogControlHoldsWhatItsDialogLeft();
+    void listItemsFollowTheProgram();
     void outlineFollowsTheSelection();
     void menuEntryIsOutlinedOnTheMenuBar();
 };
@@ -97,7 +100,12 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                   << "menu Visualizza Form/Form1; window Form2"
                                   << "Form2"
                                   << "CommonDialog1" << QStringList{R"(Kind: CommonDialog)"}
-                                  << QStringList{};
+                                  << QStringList{R"(Flags: 1)",
+                                                 R"(Color: 0x00000000)",
+                                                 R"(FontBold: 0 (False))",
+                                                 R"(FontItalic: 0 (False))",
+                                                 R"(FontUnderline: 0 (False))",
+                                                 R"(FontSize: 8)"};
     QTest::newRow("Menu") << "greetwin"
                           << ""
                           << "Form1"
@@ -186,6 +194,7 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                              R"(ForeColor: default)",
                                              R"(Font: Sans Serif, 12 pt)",
                                              R"(TabIndex: 2)",
+                                             R"(Sorted: -1 (True))",
                                              R"(Enabled: -1 (True))",
                                              R"(Visible: -1 (True))"}
                               << QStringList{
@@ -193,7 +202,9 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                      R"(ForeColor: 0x00000000)", R"(Enabled: -1 (True))",
                                      R"(Visible: -1 (True))",    R"(FontBold: 0 (False))",
                                      R"(FontItalic: 0 (False))", R"(FontUnderline: 0 (False))",
-                                     R"(FontSize: 12)"};
+                                     R"(FontSize: 12)",          R"(ListCount: 3)",
+                                     R"(Sorted: -1 (True))",     R"(List(0): "BASILICATA")",
+                                     R"(List(1): "MOLISE")",     R"(List(2): "PUGLIA")"};
     QTest::newRow("ListBox") << "capitals"
                              << ""
                              << "Form1"
@@ -207,13 +218,19 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                             R"(ForeColor: default)",
                                             R"(Font: Sans Serif, 12 pt)",
                                             R"(TabIndex: 1)",
+                                            R"(Sorted: -1 (True))",
                                             R"(Enabled: -1 (True))",
                                             R"(Visible: -1 (True))"}
-                             << QStringList{
-                                    R"(BackColor: 0x00FFFFFF)",    R"(ForeColor: 0x00000000)",
-                                    R"(Enabled: -1 (True))",       R"(Visible: -1 (True))",
-                                    R"(FontBold: 0 (False))",      R"(FontItalic: 0 (False))",
-                                    R"(FontUnderline: 0 (False))", R"(FontSize: 12)"};
+                             << QStringList{R"(BackColor: 0x00FFFFFF)",
+                                            R"(ForeColor: 0x00000000)",
+                                            R"(Enabled: -1 (True))",
+                                            R"(Visible: -1 (True))",
+                                            R"(FontBold: 0 (False))",
+                                            R"(FontItalic: 0 (False))",
+                                            R"(FontUnderline: 0 (False))",
+                                            R"(FontSize: 12)",
+                                            R"(ListCount: 0)",
+                                            R"(Sorted: -1 (True))"};
     QTest::newRow("Label") << "greetbanner"
                            << "click Option3; click Command1"
                            << "Form1"
@@ -320,6 +337,51 @@ void ControlsTest::typedTextShowsWithoutAnEvent() {
     QVERIFY(inspected.select("Form1", "Text2"));
     QVERIFY(inspected.run("window Form1; type Text2 Anna"));
     QTRY_VERIFY(inspected.rows("currentValues").contains("Text: Anna"));
+}
+
+// The dialog control's members as its dialogs leave them, OK or Cancel, shown as soon as the
+// handler that opened the dialog has returned.
+void ControlsTest::dialogControlHoldsWhatItsDialogLeft_data() {
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QStringList>("held");
+    QTest::newRow("colour, OK") << "colour ok B01030; menu Scegli/Colore"
+                                << QStringList{"Color: 0x003010B0", "FontBold: 0 (False)"};
+    QTest::newRow("colour, Cancel") << "colour cancel; menu Scegli/Colore"
+                                    << QStringList{"Color: 0x00000000", "FontBold: 0 (False)"};
+    QTest::newRow("colour OK, then Cancel")
+        << "colour ok B01030; menu Scegli/Colore; colour cancel; menu Scegli/Colore"
+        << QStringList{"Color: 0x003010B0", "FontBold: 0 (False)"};
+    QTest::newRow("font, OK") << "font ok 14 bold italic; menu Scegli/Carattere"
+                              << QStringList{"Color: 0x00000000", "FontBold: -1 (True)",
+                                             "FontItalic: -1 (True)", "FontSize: 14"};
+    QTest::newRow("font, Cancel") << "font cancel; menu Scegli/Carattere"
+                                  << QStringList{"FontBold: 0 (False)", "FontItalic: 0 (False)",
+                                                 "FontSize: 8"};
+}
+
+void ControlsTest::dialogControlHoldsWhatItsDialogLeft() {
+    QFETCH(QString, answers);
+    QFETCH(QStringList, held);
+    Inspected inspected("greetwin", "Form1");
+    QVERIFY(inspected.run("menu Visualizza Form/Form1; window Form2"));
+    QVERIFY(inspected.select("Form2", "CommonDialog1"));
+    QVERIFY(inspected.run(answers));
+    const QStringList rows = inspected.rows("currentValues");
+    for (const QString& row : held) QVERIFY2(rows.contains(row), qPrintable(rows.join(", ")));
+}
+
+// The province list's items, count and order as the handler fills and empties it.
+void ControlsTest::listItemsFollowTheProgram() {
+    Inspected inspected("capitals", "Form1");
+    QVERIFY(inspected.select("Form1", "lstProvincie"));
+    QVERIFY(inspected.run("type cboRegione PUGLIA; click Command1"));
+    QCOMPARE(inspected.rows("currentValues").mid(8),
+             (QStringList{R"(ListCount: 5)", R"(Sorted: -1 (True))", R"(List(0): "BARI")",
+                          R"(List(1): "BRINDISI")", R"(List(2): "FOGGIA")", R"(List(3): "LECCE")",
+                          R"(List(4): "TARANTO")"}));
+    QVERIFY(inspected.run("type cboRegione x; click Command1"));
+    QCOMPARE(inspected.rows("currentValues").mid(8),
+             (QStringList{R"(ListCount: 0)", R"(Sorted: -1 (True))"}));
 }
 
 void ControlsTest::outlineFollowsTheSelection() {

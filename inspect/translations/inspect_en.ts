@@ -207,6 +207,10 @@
         <source>Writes back the value the last edit replaced (Ctrl+Z)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sorted</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>

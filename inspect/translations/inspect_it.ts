@@ -207,6 +207,10 @@
         <source>Writes back the value the last edit replaced (Ctrl+Z)</source>
         <translation>Riscrive il valore che l'ultima modifica ha sostituito (Ctrl+Z)</translation>
     </message>
+    <message>
+        <source>Sorted</source>
+        <translation>Ordinato</translation>
+    </message>
 </context>
 <context>
     <name>InspectorWindow</name>

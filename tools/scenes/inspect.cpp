@@ -49,12 +49,12 @@ void chooseInTrace(InspectorWindow* inspector, const QString& line) {
     if (!found.isEmpty()) view->setCurrentIndex(found.last());
 }
 
-enum class Shown { Trace, Controls, TraceBeyondItsBudget };
+enum class Shown { Trace, Controls, DialogControl, TraceBeyondItsBudget };
 
 // greetwin under the inspector after one greeting in dark red; the inspector on its Trace page
 // with the write of the greeting's colour chosen, or on its Controls page with the greeting box
-// selected; or, after thirty greetings more than a trace of 32 KB keeps, on its Trace page
-// scrolled to the top.
+// selected, or the dialog control with the colour waiting in it; or, after thirty greetings more
+// than a trace of 32 KB keeps, on its Trace page scrolled to the top.
 QWidget* inspectorAfterAGreeting(forms::Program& p, Shown shown) {
     // While the scene is prepared, the colour dialog answers as a user who picks dark red (a
     // scene prepared before in the same process has no say).
@@ -77,9 +77,11 @@ QWidget* inspectorAfterAGreeting(forms::Program& p, Shown shown) {
     chooseInTrace(inspector, QStringLiteral("write Text1.ForeColor"));
     if (beyondBudget) inspector->findChild<QTreeView*>(QStringLiteral("trace"))->scrollToTop();
     QTest::qWait(50);
-    if (shown == Shown::Controls) {
+    if (shown == Shown::Controls || shown == Shown::DialogControl) {
         inspector->findChild<QTabWidget*>(QStringLiteral("pages"))->setCurrentIndex(1);
-        inspector->controls().select(QStringLiteral("Form2"), QStringLiteral("Text1"));
+        inspector->controls().select(
+            QStringLiteral("Form2"),
+            shown == Shown::Controls ? QStringLiteral("Text1") : QStringLiteral("CommonDialog1"));
     }
     QTest::qWait(50);
     return beside(window, inspector);
@@ -117,6 +119,10 @@ static const SceneRegistration inspectScenes{{
      "the inspector's Controls page on greetwin's greeting box, outlined, after a greeting",
      greetwin::programInfo,
      [](forms::Program& p) { return inspectorAfterAGreeting(p, Shown::Controls); }},
+    {"inspect-dialog-control",
+     "the inspector's Controls page on greetwin's dialog control, the colour chosen in it",
+     greetwin::programInfo,
+     [](forms::Program& p) { return inspectorAfterAGreeting(p, Shown::DialogControl); }},
     {"inspect-dropped",
      "the inspector's trace after more greetings than it keeps, its first line saying so",
      greetwin::programInfo,

@@ -10,6 +10,7 @@
 #include <memory>
 #include <source_location>
 #include <span>
+#include <vector>
 
 namespace forms {
 
@@ -34,6 +35,8 @@ class Dispatch {
     virtual Variant call(DispId id, std::span<const Variant> arguments) = 0;
     // The member's name, as a tool shows it; empty for an identifier the object lacks.
     virtual String memberName(DispId id) const = 0;
+    // The identifiers of the properties a tool lists with their values, in its order.
+    virtual std::vector<DispId> properties() const = 0;
 };
 
 // A control that holds an object of a registered class (e.g. "CommonDialog"). The object is
@@ -60,6 +63,7 @@ class ObjectControl : public Control {
   private:
     Dispatch& object() const;
     void create(detail::Loader& loader) override;
+    friend struct detail::Introspection;
     Design design_;
     std::unique_ptr<Dispatch> object_;
 };

@@ -6,6 +6,7 @@
 #include <forms/control.h>
 #include <forms/form.h>
 #include <forms/menu.h>
+#include <forms/observer.h>
 
 #include <optional>
 #include <vector>
@@ -25,6 +26,7 @@ struct DesignValues {
     OptionalColor foreColor{};
     OptionalFont font{};
     std::optional<int> tabIndex{};
+    std::optional<bool> sorted{};  // a list's or combo box's Sorted
     bool enabled = true;
     bool visible = true;
 };
@@ -45,6 +47,18 @@ const DesignValues& designOf(const Control& control);
 // A form's menu entries, in the order they were declared: an entry after the one it is in.
 const std::vector<Menu*>& menusOf(const Form& form);
 const MenuDesignValues& designOf(const Menu& menu);
+
+// What a control holds beyond its properties, as a tool shows it, written out as the observer
+// writes values: an object control's members with their values (the dialog control's Color,
+// FontBold and the rest, waiting for the handlers that read them), and a list's or combo box's
+// ListCount, Sorted and each item as List(0), List(1), ... in double quotes. Empty for the
+// other kinds. Reading them tells the observer nothing.
+struct HeldValue {
+    String name;
+    String value;
+    ValueKind kind;
+};
+std::vector<HeldValue> heldValues(const Control& control);
 
 // Writes `text` to `property` of `control` on `form` (of the form itself for nullptr) as the
 // inspector:

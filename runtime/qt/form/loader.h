@@ -48,6 +48,7 @@ void describe(introspection::DesignValues& v, const D& d) {
     if constexpr (requires { d.backColor; }) v.backColor = d.backColor;
     if constexpr (requires { d.foreColor; }) v.foreColor = d.foreColor;
     if constexpr (requires { d.tabIndex; }) v.tabIndex = d.tabIndex;
+    if constexpr (requires { d.sorted; }) v.sorted = d.sorted;
     if constexpr (requires { d.enabled; }) v.enabled = d.enabled;
     v.visible = d.visible;
 }

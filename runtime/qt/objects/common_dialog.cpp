@@ -107,6 +107,13 @@ class CommonDialog final : public Dispatch {
         return it == members.end() ? String() : String(it->name);
     }
 
+    std::vector<DispId> properties() const override {
+        std::vector<DispId> ids;
+        for (const Member& m : members)
+            if (m.isProperty) ids.push_back(m.id);
+        return ids;
+    }
+
     Variant call(DispId member, std::span<const Variant> arguments) override {
         if (member != id::ShowColor && member != id::ShowFont) throw Error(errors::MemberNotFound);
         if (!arguments.empty()) throw Error(errors::WrongArgumentCount);

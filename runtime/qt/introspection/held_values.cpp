@@ -1,0 +1,62 @@
+// What a control holds beyond its properties, for a tool: the members of an object control's
+// object with their values, and a list's or combo box's items, count and sort order. Read
+// straight from the object and the widgets, so the observer is told nothing.
+#include "introspection/introspection.h"
+
+#include <forms/dispatch.h>
+#include <forms/introspection.h>
+#include <forms/value_text.h>
+
+#include "convert.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <string>
+
+namespace forms {
+
+namespace {
+
+// A value of an object's member as the observer writes it out, with its kind: a colour where
+// the member is one (the dialog control's Color), a truth value where the value is one.
+introspection::HeldValue memberValue(Dispatch& object, DispId id) {
+    const String name = object.memberName(id);
+    const Variant value = object.get(id);
+    if (name.ends_with(u"Color"))
+        return {name, valueText(static_cast<Color>(value.toInt32())), ValueKind::ColorValue};
+    return {name, traceText(value),
+            value.type() == Variant::Type::Boolean ? ValueKind::TruthValue : ValueKind::Other};
+}
+
+void addItems(std::vector<introspection::HeldValue>& held, const QAbstractItemModel& items,
+              bool sorted) {
+    const int count = items.rowCount();
+    held.push_back({u"ListCount", valueText(static_cast<std::int16_t>(count)), ValueKind::Other});
+    held.push_back({u"Sorted", valueText(truthOf(sorted)), ValueKind::TruthValue});
+    for (int i = 0; i < count; ++i) {
+        const std::string index = std::to_string(i);
+        held.push_back({u"List(" + String(index.begin(), index.end()) + u")",
+                        traceText(detail::fromQString(items.index(i, 0).data().toString())),
+                        ValueKind::Text});
+    }
+}
+
+}  // namespace
+
+std::vector<introspection::HeldValue> introspection::heldValues(const Control& control) {
+    std::vector<HeldValue> held;
+    if (const auto* object = dynamic_cast<const ObjectControl*>(&control)) {
+        if (Dispatch* d = detail::Introspection::objectOf(*object))
+            for (const DispId id : d->properties()) held.push_back(memberValue(*d, id));
+        return held;
+    }
+    const detail::ControlPeer& peer = detail::Introspection::peerOf(control);
+    const bool sorted = peer.design.sorted.value_or(false);
+    if (auto* list = qobject_cast<QListWidget*>(peer.widget.data()))
+        addItems(held, *list->model(), sorted);
+    else if (auto* combo = qobject_cast<QComboBox*>(peer.widget.data()))
+        addItems(held, *combo->model(), sorted);
+    return held;
+}
+
+}  // namespace forms
