@@ -1,6 +1,9 @@
 // Which label describes a control that shows no caption of its own, and the name it gives it.
 #include "core/label_rule.h"
 
+#include "core/access_key.h"
+#include "core/trim.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -42,14 +45,6 @@ bool fits(const PixelRect& label, const PixelRect& box, std::size_t l, std::size
     return false;
 }
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-std::u16string_view trimmed(std::u16string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 std::vector<int> describingLabels(const std::vector<PixelRect>& labels,
@@ -70,12 +65,7 @@ std::vector<int> describingLabels(const std::vector<PixelRect>& labels,
 }
 
 String nameFromCaption(std::u16string_view caption) {
-    String shown;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        // "&&" shows one "&"; a single "&" only marks the next letter.
-        if (caption[i] == u'&' && ++i == caption.size()) break;
-        shown += caption[i];
-    }
+    const String shown = shownCaption(caption);
     std::u16string_view name = trimmed(shown);
     if (!name.empty() && name.back() == u':') name = trimmed(name.substr(0, name.size() - 1));
     return String(name);

@@ -2,6 +2,8 @@
 #include <forms/error.h>
 #include <forms/variant.h>
 
+#include "core/trim.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -13,17 +15,12 @@ namespace forms {
 
 namespace {
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
 // The text without the blanks around it, as ASCII; nullopt when it holds any other character.
 std::optional<std::string> trimmedAscii(const String& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
     std::string out;
-    for (std::size_t i = begin; i < end; ++i) {
-        if (text[i] > 0x7F) return std::nullopt;
-        out.push_back(static_cast<char>(text[i]));
+    for (const char16_t c : core::trimmed(text)) {
+        if (c > 0x7F) return std::nullopt;
+        out.push_back(static_cast<char>(c));
     }
     return out;
 }

@@ -1,9 +1,11 @@
 // The conversions and rules of the run time that need no display.
+#include "core/access_key.h"
 #include "core/color.h"
 #include "core/contrast.h"
 #include "core/icon_file.h"
 #include "core/messages.h"
 #include "core/text_order.h"
+#include "core/trim.h"
 #include "core/units.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,42 @@ TEST(TextOrder, SortedPositionPutsEqualItemsAfterTheOnesThere) {
         items.insert(items.begin() + static_cast<std::ptrdiff_t>(core::sortedPosition(items, s)),
                      s);
     EXPECT_EQ(items, (std::vector<String>{u"BARI", u"BARI", u"FOGGIA", u"LECCE", u"TARANTO"}));
+}
+
+TEST(Trim, SpacesTabsAndLineEndsGoFromBothEndsOnly) {
+    const struct {
+        std::u16string_view text, trimmed;
+    } cases[] = {
+        {u"", u""},
+        {u" \t\r\n", u""},
+        {u"Nome", u"Nome"},
+        {u"  Nome\t", u"Nome"},
+        {u"\r\nFontSize=8\r\n", u"FontSize=8"},
+        {u" Rossi  Bianchi ", u"Rossi  Bianchi"},
+        {u"\u00A0Nome\u00A0", u"\u00A0Nome\u00A0"},  // a no-break space is part of the text
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::trimmed(c.text), c.trimmed);
+}
+
+TEST(AccessKey, AnAmpersandMarksTheNextCharacterAndIsNotShown) {
+    const struct {
+        std::u16string_view caption, shown;
+        bool hasKey;
+    } cases[] = {
+        {u"&Esci", u"Esci", true},
+        {u"V&isualizza", u"Visualizza", true},
+        {u"Nome:", u"Nome:", false},
+        {u"Rossi && Bianchi", u"Rossi & Bianchi", false},
+        {u"&&&Blu", u"&Blu", true},
+        {u"Fine&", u"Fine", false},  // marks nothing, and is not drawn either
+        {u"&", u"", false},
+        {u"", u"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.caption));
+        EXPECT_EQ(core::shownCaption(c.caption), c.shown);
+        EXPECT_EQ(core::hasAccessKey(c.caption), c.hasKey);
+    }
 }
 
 TEST(Messages, TheStandardErrorMessageInEachLanguage) {

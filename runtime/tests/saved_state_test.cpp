@@ -12,6 +12,8 @@ TEST(SavedState, EntriesInOrderWithoutBlanks) {
     EXPECT_EQ(forms::core::parseSavedState(u"FontSize=8"), (Entries{{u"FontSize", u"8"}}));
     EXPECT_EQ(forms::core::parseSavedState(u" Flags = 1 ;Color=255;"),
               (Entries{{u"Flags", u"1"}, {u"Color", u"255"}}));
+    EXPECT_EQ(forms::core::parseSavedState(u"Flags=1;\r\nFontSize=8;\r\n"),
+              (Entries{{u"Flags", u"1"}, {u"FontSize", u"8"}}));
     EXPECT_EQ(forms::core::parseSavedState(u"FontSize="), (Entries{{u"FontSize", u""}}));
     EXPECT_TRUE(forms::core::parseSavedState(u"").empty());
     EXPECT_TRUE(forms::core::parseSavedState(u" ; ;").empty());

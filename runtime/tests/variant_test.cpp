@@ -69,6 +69,7 @@ TEST(VariantToInt32, NumbersTruthAndTexts) {
             {"true", Variant(forms::True), -1},
             {"false", Variant(forms::False), 0},
             {"text with blanks", Variant(u" 42 "), 42},
+            {"text with a tab and a line end", Variant(u"\t42\r\n"), 42},
             {"text with exponent", Variant(u"1e3"), 1000},
             {"text with fraction", Variant(u"-7.5"), -8},
             {"text with plus", Variant(u"+8"), 8},

@@ -14,6 +14,7 @@
 
 #include "controls/control_widget.h"
 #include "controls/graphical_button_style.h"
+#include "core/access_key.h"
 #include "form/event_delivery.h"
 
 #include <QEvent>
@@ -25,14 +26,8 @@ namespace forms {
 
 namespace {
 
-// The caption as drawn: each "&" that marks an access key left out, "&&" shown as one "&".
 QString shown(const QString& caption) {
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
-        text += caption[i];
-    }
-    return text;
+    return detail::toQString(core::shownCaption(detail::fromQString(caption)));
 }
 
 // `caption` with line breaks at blanks, so that each line fits `width` where it can; a word

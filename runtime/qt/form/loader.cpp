@@ -10,6 +10,7 @@
 
 #include <forms/controls.h>
 
+#include "core/access_key.h"
 #include "form/event_delivery.h"
 #include "form/form_window.h"
 #include "palette.h"
@@ -105,7 +106,7 @@ void Loader::orderTabs() {
     // A label's access key gives the focus to the control after it in the keyboard order.
     for (std::size_t i = 0; i < order.size(); ++i) {
         auto* label = qobject_cast<QLabel*>(order[i]->widget.data());
-        if (!label || !label->text().contains(QLatin1Char('&'))) continue;
+        if (!label || !core::hasAccessKey(fromQString(label->text()))) continue;
         for (std::size_t step = 1; step < order.size(); ++step) {
             QWidget* next = order[(i + step) % order.size()]->widget;
             if (next->focusPolicy() & Qt::TabFocus) {
