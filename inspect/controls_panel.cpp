@@ -470,8 +470,9 @@ void ControlsPanel::refreshValues() {
         values_->setRowCount(static_cast<int>(properties.size() + held.size()));
         for (std::size_t i = 0; i < properties.size(); ++i) {
             const int row = static_cast<int>(i);
-            const QString raw = toQString(properties[i]->text());
-            const QString by = writerOf(sel, i, raw);
+            const forms::String text = properties[i]->text();
+            const QString raw = toQString(text);
+            const QString by = writerOf(sel, i, text);
             const QString value = readable(properties[i]->kind(), raw);
             if (!values_->item(row, 2) || values_->item(row, 2)->text() != by) {
                 auto* item = new QTableWidgetItem(by);
@@ -520,16 +521,29 @@ const std::vector<forms::String>& ControlsPanel::Selection::designTexts() const 
                 : forms::introspection::designTexts(*form, control);
 }
 
-QString ControlsPanel::writerOf(const Selection& s, std::size_t index, const QString& value) const {
-    const forms::PropertyBase& property = *s.owner().properties()[index];
-    const LastWrite* last = writers_ ? writers_->find(s.name(), property.name()) : nullptr;
-    if (last && toQString(last->after) == value) {
+QString ControlsPanel::writerOf(const Selection& s, std::size_t index,
+                                const forms::String& value) const {
+    const std::vector<forms::PropertyBase*>& properties = s.owner().properties();
+    const forms::PropertyBase& property = *properties[index];
+    // The same value under another name: a font's "Font.Bold" is the control's "FontBold".
+    const auto undotted = [](std::string_view name) {
+        std::string out;
+        for (char c : name)
+            if (c != '.') out += c;
+        return out;
+    };
+    const char* alias = nullptr;
+    for (const forms::PropertyBase* p : properties)
+        if (p != &property && undotted(p->name()) == undotted(property.name())) alias = p->name();
+    const LastWrite* last = writers_ ? writers_->find(s.name(), property.name(), alias) : nullptr;
+    if (last && last->after.is(value)) {
         // A handler of the selection's own form goes without the form's name.
+        const QString by = last->by();
         const QString ownForm = QString::fromLatin1(s.form->name()) + QStringLiteral(": ");
-        return last->by.startsWith(ownForm) ? last->by.mid(ownForm.size()) : last->by;
+        return by.startsWith(ownForm) ? by.mid(ownForm.size()) : by;
     }
     const std::vector<forms::String>& design = s.designTexts();
-    if (!last && index < design.size() && toQString(design[index]) == value) return tr("design");
+    if (!last && index < design.size() && design[index] == value) return tr("design");
     return tr("the user");
 }
 

@@ -77,7 +77,7 @@ class ControlsPanel : public QWidget {
     forms::PropertyBase* currentProperty() const;
     // What last wrote the value `value` of the selection's property at `index`: a handler and
     // its line, the inspector, the user (a value no write left), or the design.
-    QString writerOf(const Selection& s, std::size_t index, const QString& value) const;
+    QString writerOf(const Selection& s, std::size_t index, const forms::String& value) const;
     // Offers the colour dialog for the current row's colour, and writes the colour chosen.
     void pickColour();
     // Offers the font dialog on the selected control's font, and writes each font member whose

@@ -2,30 +2,37 @@
 // the trace sees the writes; the Controls page says it beside each current value.
 #pragma once
 
+#include "traced_text.h"
+
 #include <forms/observer.h>
 
 #include <QString>
+#include <cstdint>
 #include <map>
-#include <string>
-#include <string_view>
+#include <utility>
 
 struct LastWrite {
-    QString by;           // "Form1: Form_Load, line 28", "the inspector"
-    forms::String after;  // the value the write left, as the run time writes it out
+    forms::EventInfo event{};  // the event under way when it was made
+    bool inEvent = false;      // false: made with no event under way
+    int line = 0;              // the line of the handler's code, 0 for none
+    std::uint64_t order = 0;   // a later write has a larger number
+    TracedText after;          // the value it left, kept as the trace keeps its values
+
+    // "Form1: Form_Load, line 28", "the inspector"; written out only when it is shown.
+    QString by() const;
 };
 
 class LastWriters {
   public:
-    // Records a write of `member` of `owner` made from the handler of `event` on `line` (0: no
-    // line), or by the inspector, or with no event at all (nullptr); what it left is the value
-    // written until `LastWrite::after` is set to the value read back.
-    LastWrite& wrote(std::string_view owner, std::string_view member, const forms::EventInfo* event,
-                     int line, const forms::String& written);
-    // The last write of `member` of `owner`; nullptr where there was none. A font's member
-    // ("Font.Bold") is the same as the control's ("FontBold").
-    const LastWrite* find(std::string_view owner, std::string_view member) const;
+    // Records a write of `member` of `owner` (their names as the run time tells them), made in
+    // `event` (nullptr: none) on `line`; `written` stands for what it left until the write ends.
+    LastWrite& wrote(const char* owner, const char* member, const forms::EventInfo* event, int line,
+                     TracedText written);
+    // The last write of `member` of `owner`, or of `alias`, the same value under another name
+    // (a font's "Font.Bold" is the control's "FontBold"), whichever came later; nullptr for none.
+    const LastWrite* find(const char* owner, const char* member, const char* alias = nullptr) const;
 
   private:
-    static std::string keyOf(std::string_view owner, std::string_view member);
-    std::map<std::string, LastWrite, std::less<>> writes_;
+    std::map<std::pair<const char*, const char*>, LastWrite> writes_;
+    std::uint64_t count_ = 0;
 };

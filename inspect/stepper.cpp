@@ -95,12 +95,15 @@ bool Stepper::breaksAtWrite(std::string_view control, std::string_view member) c
 }
 
 void Stepper::reachedEvent(const TraceEntry* entry, const forms::EventInfo& event) {
-    if (stepping_ || breaksAtEvent(event.form, event.control, event.event)) stopAt(entry);
+    if (stepping_ ||
+        (!eventBreaks_.empty() && breaksAtEvent(event.form, event.control, event.event)))
+        stopAt(entry);
 }
 
 void Stepper::reachedStep(const TraceEntry* entry, bool isWrite, std::string_view control,
                           std::string_view member) {
-    if (stepping_ || (isWrite && breaksAtWrite(control, member))) stopAt(entry);
+    if (stepping_ || (isWrite && !writeBreaks_.empty() && breaksAtWrite(control, member)))
+        stopAt(entry);
 }
 
 void Stepper::stopAt(const TraceEntry* entry) {

@@ -247,7 +247,8 @@ void Tracer::writeStarted(const char* control, const char* member, const forms::
     const forms::EventInfo* in = nullptr;
     for (auto o = open_.rbegin(); o != open_.rend() && !in; ++o)
         if (o->kind == TraceEntry::Kind::Event) in = &o->event;
-    LastWrite& last = writers_.wrote(control, member, in, static_cast<int>(where.line()), written);
+    LastWrite& last = writers_.wrote(control, member, in, static_cast<int>(where.line()),
+                                     recorded ? recorded->value : kept(control, member, written));
     open_.push_back({TraceEntry::Kind::Write, recorded, {}, &last});
     if (stepper_) stepper_->reachedStep(recorded, true, control, member);
 }
@@ -255,9 +256,11 @@ void Tracer::writeStarted(const char* control, const char* member, const forms::
 void Tracer::writeEnded(const forms::String& after) {
     if (open_.empty() || open_.back().kind != TraceEntry::Kind::Write) return;
     TraceEntry* write = open_.back().entry;
-    open_.back().written->after = after;
+    LastWrite& last = *open_.back().written;
     open_.pop_back();
     if (write && !write->value.is(after)) write->value = kept(write->control, write->member, after);
+    // What the member's last writer left, sharing with the trace's value or with its own.
+    last.after = write ? write->value : last.after.keep(after);
     if (open_.empty()) emit changed();
 }
 
