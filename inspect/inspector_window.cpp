@@ -2,24 +2,24 @@
 #include "inspector_window.h"
 
 #include "controls_panel.h"
+#include "recording_panel.h"
+#include "saved_file.h"
 #include "source_view.h"
 #include "stepper.h"
+#include "trace_search.h"
 #include "tracer.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
-#include <QFileDialog>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextStream>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -34,7 +34,7 @@ QPushButton* button(const QString& text, const char* name) {
 
 }  // namespace
 
-InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
+InspectorWindow::InspectorWindow(const QString& program) : sources_(program), program_(program) {
     setObjectName(QStringLiteral("inspector"));
     setWindowTitle(tr("Inspector: %1").arg(program));
     setAccessibleName(windowTitle());
@@ -53,9 +53,7 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     tracer_->setSources(&sources_);
     source_ = new SourceView(sources_);
     // The handler of the event or step chosen in the trace, with the lines that ran.
-    connect(
-        trace_->selectionModel(), &QItemSelectionModel::currentChanged, source_,
-        [this](const QModelIndex& current) { source_->showStep(TraceModel::entryOf(current)); });
+    connect(tracer_, &Tracer::currentChanged, source_, &SourceView::showStep);
 
     auto* traceLabel = new QLabel(tr("E&vents and what their handlers did:"));
     traceLabel->setBuddy(trace_);
@@ -86,8 +84,10 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     for (QPushButton* b : {step, resume, breakAtEvent_, end}) stepping->addWidget(b);
     stepping->addWidget(stopped_, 1);
 
+    auto* search = new TraceSearch(tracer_->filter());
     auto* tracePage = new QWidget;
     auto* traceLayout = new QVBoxLayout(tracePage);
+    traceLayout->addWidget(search);
     traceLayout->addWidget(traceLabel);
     auto* traceAndCode = new QSplitter(Qt::Vertical);
     traceAndCode->addWidget(trace_);
@@ -96,6 +96,8 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     traceLayout->addWidget(traceAndCode, 1);
     traceLayout->addLayout(stepping);
     traceLayout->addLayout(buttons);
+    recordings_ = new RecordingPanel(program, *tracer_, sources_);
+    traceLayout->addWidget(recordings_);
 
     controls_ = new ControlsPanel;
     tabs_ = new QTabWidget;
@@ -104,11 +106,19 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     tabs_->addTab(controls_, tr("&Controls"));
     tabs_->setAccessibleName(tr("Inspector pages"));
     tabs_->tabBar()->setAccessibleName(tr("Inspector pages"));
+    ended_ = new QLabel;
+    ended_->setObjectName(QStringLiteral("programEnded"));
+    ended_->setWordWrap(true);
+    ended_->hide();
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ended_);
     layout->addWidget(tabs_);
     resize(760, 640);
 
-    connect(clear, &QPushButton::clicked, this, [this] { tracer_->clear(); });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        tracer_->clear();
+        recordings_->traceCleared();
+    });
     connect(pause_, &QPushButton::toggled, this, [this](bool on) {
         tracer_->setPaused(on);
         pause_->setText(on ? tr("&Resume") : tr("&Pause"));
@@ -123,20 +133,21 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program) {
     connect(end, &QPushButton::clicked, stepper_, &Stepper::endProgram);
     connect(stepper_, &Stepper::stopped, this, &InspectorWindow::showStop);
     connect(stepper_, &Stepper::running, stopped_, &QLabel::clear);
-    connect(trace_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &InspectorWindow::showEventBreak);
+    connect(tracer_, &Tracer::currentChanged, this, &InspectorWindow::showEventBreak);
     // A line of the trace selects its control in Controls, which outlines it in its window.
-    connect(trace_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (const TraceEntry* e = TraceModel::entryOf(current)) selectControlOf(*e);
-            });
+    connect(tracer_, &Tracer::currentChanged, this, [this](const TraceEntry* e) {
+        if (e) selectControlOf(*e);
+    });
     connect(breakAtEvent_, &QPushButton::clicked, this, [this] {
-        const TraceEntry* e = TraceModel::entryOf(trace_->currentIndex());
+        const TraceEntry* e = tracer_->current();
         if (e && e->kind == TraceEntry::Kind::Event)
             stepper_->toggleEventBreak(e->event.form, e->event.control, e->event.event);
         showEventBreak();
     });
+    connect(search, &TraceSearch::criteriaChanged, tracer_, &Tracer::setCriteria);
     connect(tracer_, &Tracer::changed, controls_, &ControlsPanel::refreshValues);
+    connect(tracer_, &Tracer::formsChanged, recordings_, &RecordingPanel::followMenus,
+            Qt::QueuedConnection);
     connect(tracer_, &Tracer::formsChanged, controls_, &ControlsPanel::reloadForms,
             Qt::QueuedConnection);
 }
@@ -171,7 +182,7 @@ void InspectorWindow::selectControlOf(const TraceEntry& entry) {
 }
 
 void InspectorWindow::showEventBreak() {
-    const TraceEntry* e = TraceModel::entryOf(trace_->currentIndex());
+    const TraceEntry* e = tracer_->current();
     const bool event =
         e && e->kind == TraceEntry::Kind::Event && e->event.source == forms::EventSource::User;
     breakAtEvent_->setEnabled(event);
@@ -194,23 +205,27 @@ void InspectorWindow::showBeside(QWidget* window) {
     controls_->reloadForms();
 }
 
+void InspectorWindow::showEnded(int status) {
+    tracer_->flush();
+    ended_->setText(status == 0 ? tr("The program has ended (exit status 0). Its trace stays "
+                                     "here until you close the inspector.")
+                                : tr("The program ended after an error (exit status %1). Its "
+                                     "trace stays here until you close the inspector.")
+                                      .arg(status));
+    ended_->setAccessibleName(ended_->text());
+    ended_->show();
+    raise();
+    activateWindow();
+}
+
 void InspectorWindow::save() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save the trace"), QString(),
-                                                      tr("Text files (*.txt)"));
-    if (path.isEmpty()) return;
-    // Written a line at a time, and every write checked: a full disk is said, not taken for a
-    // saved trace.
-    QFile file(path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate);
-    if (written) {
-        QTextStream out(&file);
-        tracer_->writePlainText([&](const QString& line) {
-            if (written) out << line;
-            written = written && out.status() == QTextStream::Ok;
-        });
-        out.flush();
-        file.close();
-        written = written && out.status() == QTextStream::Ok && file.error() == QFile::NoError;
-    }
-    if (!written) QMessageBox::warning(this, windowTitle(), tr("Cannot write %1.").arg(path));
+    const QString header =
+        tr("Program: %1").arg(program_) + QLatin1Char('\n') +
+        tr("Saved: %1")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    savePieces(this, tr("Save the trace"), tr("Text files (*.txt)"), QStringLiteral("txt"),
+               tr("%1 trace").arg(program_), [&](const std::function<void(const QString&)>& piece) {
+                   piece(header + QStringLiteral("\n\n"));
+                   tracer_->writePlainText(piece, true);
+               });
 }

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class ControlsPanel;
+class QLabel;
+class RecordingPanel;
 class QPushButton;
 class QTabWidget;
 class QTreeView;
@@ -24,9 +26,12 @@ class InspectorWindow : public QWidget {
 
     // Opens beside `window`, to its right where the screen has room.
     void showBeside(QWidget* window);
+    // Says that the program ended with `status`, above the whole trace, and takes the focus.
+    void showEnded(int status);
 
     Tracer& tracer() const { return *tracer_; }
     ControlsPanel& controls() const { return *controls_; }
+    RecordingPanel& recordings() const { return *recordings_; }
     SourceView& source() const { return *source_; }
     Stepper& stepper() const { return *stepper_; }
 
@@ -34,10 +39,13 @@ class InspectorWindow : public QWidget {
     void save();
 
     HandlerSources sources_;
+    QString program_;
+    QLabel* ended_;
     QTabWidget* tabs_;
     QTreeView* trace_;
     Tracer* tracer_;
     ControlsPanel* controls_;
+    RecordingPanel* recordings_;
     SourceView* source_;
     Stepper* stepper_;
     QLabel* stopped_;            // where the program is stopped, if it is

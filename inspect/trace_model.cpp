@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 
@@ -170,6 +171,11 @@ QString lineOf(const TraceEntry& e, bool whole) {
     return {};
 }
 
+QString timeOf(const TraceEntry& e) {
+    if (e.kind != TraceEntry::Kind::Event && e.parent) return {};
+    return TraceModel::tr("%1 s").arg(QLocale().toString(double(e.time) / 1000, 'f', 3));
+}
+
 bool TraceModel::isShown(const TraceEntry& entry) {
     const TraceEntry* top = &entry;
     while (top->parent) top = top->parent;
@@ -237,8 +243,8 @@ QModelIndex TraceModel::indexOf(const TraceEntry& entry) const {
 
 QModelIndex TraceModel::index(int row, int column, const QModelIndex& parent) const {
     const auto& rows = parent.isValid() ? entryOf(parent)->children : top_;
-    if (row < 0 || column != 0 || row >= static_cast<int>(rows.size())) return {};
-    return createIndex(row, 0, rows[static_cast<std::size_t>(row)].get());
+    if (row < 0 || column < 0 || column > 1 || row >= static_cast<int>(rows.size())) return {};
+    return createIndex(row, column, rows[static_cast<std::size_t>(row)].get());
 }
 
 QModelIndex TraceModel::parent(const QModelIndex& child) const {
@@ -252,11 +258,14 @@ int TraceModel::rowCount(const QModelIndex& parent) const {
     return static_cast<int>(parent.isValid() ? entryOf(parent)->children.size() : top_.size());
 }
 
-int TraceModel::columnCount(const QModelIndex&) const { return 1; }
+int TraceModel::columnCount(const QModelIndex&) const { return 2; }
 
 QVariant TraceModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const TraceEntry& e = *entryOf(index);
+    // The second column holds only the time.
+    if (index.column() == 1)
+        return role == Qt::DisplayRole || role == Qt::AccessibleTextRole ? timeOf(e) : QVariant();
     if (role == Qt::ForegroundRole &&
         (e.kind == TraceEntry::Kind::Error || e.kind == TraceEntry::Kind::Dropped))
         return alarmColour();

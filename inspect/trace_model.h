@@ -35,6 +35,7 @@ struct TraceEntry {
 
     Kind kind;
     forms::EventInfo event{};  // an event
+    qint64 time = 0;           // an event or a top-level step: when, in ms from the trace's start
     const char* control = "";  // what was read, written or called
     const char* member = "";
     forms::String dispatchMember;  // a member of a dispatch interface, with its identifier
@@ -65,7 +66,11 @@ SourcePlace lastPlace(const TraceEntry& event);
 // The entry's line: in full, or with long values cut short (`whole` false) where it is only
 // shown.
 QString lineOf(const TraceEntry& entry, bool whole = true);
+// When an event or a step of the top level came, from the trace's start, in seconds
+// ("1.250 s"); empty for a step inside an event.
+QString timeOf(const TraceEntry& entry);
 
+// Column 0 holds the entries' lines, in a tree; column 1 the events' times.
 class TraceModel : public QAbstractItemModel {
     Q_OBJECT
   public:

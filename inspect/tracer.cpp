@@ -6,6 +6,8 @@
 #include "readable_values.h"
 #include "stepper.h"
 
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTreeView>
 #include <algorithm>
 
@@ -41,6 +43,16 @@ std::size_t treeBytes(const TraceEntry& e) {
     return bytes;
 }
 
+// Lays the time out at the right of the line, as wide as the longest time of an hour's run.
+void fitColumns(QTreeView& view) {
+    QHeaderView& header = *view.header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    header.setSectionResizeMode(1, QHeaderView::Fixed);
+    header.resizeSection(1, view.fontMetrics().horizontalAdvance(QStringLiteral("0000.000 s")) +
+                                view.fontMetrics().averageCharWidth() * 2);
+}
+
 std::unique_ptr<TraceEntry> entry(TraceEntry::Kind kind, const char* control = "",
                                   const char* member = "") {
     auto e = std::make_unique<TraceEntry>(kind);
@@ -52,7 +64,10 @@ std::unique_ptr<TraceEntry> entry(TraceEntry::Kind kind, const char* control = "
 }  // namespace
 
 Tracer::Tracer(QTreeView* view) : view_(view) {
+    clock_.start();
     view_->setModel(&model_);
+    fitColumns(*view_);
+    followCurrent();
     // New lines reach the view in batches: once the program has been quiet for a moment, and
     // during a burst of events twice a second, so that the burst costs the program a few
     // updates of the view, not one per event.
@@ -84,15 +99,52 @@ void Tracer::clear() {
     for (Open& o : open_) o.entry = nullptr;
 }
 
-QString Tracer::plainText() {
+QString Tracer::plainText(bool withTimes) {
     QString out;
-    writePlainText([&](const QString& line) { out += line; });
+    writePlainText([&](const QString& line) { out += line; }, withTimes);
     return out;
 }
 
-void Tracer::writePlainText(const std::function<void(const QString&)>& line) {
+void Tracer::writePlainText(const std::function<void(const QString&)>& line, bool withTimes) {
     flush();
-    for (const auto& top : model_.top()) writeLines(*top, 0, line);
+    for (const auto& top : model_.top()) {
+        if (withTimes) line(timeOf(*top) + QLatin1Char(' '));
+        writeLines(*top, 0, line);
+    }
+}
+
+void Tracer::setCriteria(const TraceCriteria& criteria) {
+    flush();
+    filter_.setCriteria(criteria);
+    QAbstractItemModel* shown = criteria.empty() ? static_cast<QAbstractItemModel*>(&model_)
+                                                 : static_cast<QAbstractItemModel*>(&filter_);
+    if (view_->model() != shown) {
+        view_->setModel(shown);
+        fitColumns(*view_);
+        followCurrent();
+        emit currentChanged(nullptr);
+    }
+    // What matches is shown open; the whole trace again with its newest event open.
+    if (!criteria.empty())
+        view_->expandAll();
+    else if (expanded_)
+        view_->expandRecursively(model_.indexOf(*expanded_));
+}
+
+QModelIndex Tracer::indexOf(const TraceEntry& entry) const {
+    // In the model the view shows: the filter's while a search is set.
+    const QModelIndex index = model_.indexOf(entry);
+    return view_->model() == &filter_ ? filter_.mapFromSource(index) : index;
+}
+
+const TraceEntry* Tracer::current() const {
+    const QModelIndex index = view_->currentIndex();
+    return TraceModel::entryOf(view_->model() == &filter_ ? filter_.mapToSource(index) : index);
+}
+
+void Tracer::followCurrent() {
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { emit currentChanged(current()); });
 }
 
 bool Tracer::hidden() const { return paused_ || (!open_.empty() && !open_.back().entry); }
@@ -120,6 +172,7 @@ TraceEntry* Tracer::add(std::unique_ptr<TraceEntry> e) {
     if (hidden()) return nullptr;
     entryBytes_ += bytesOf(*e);
     if (!open_.empty()) return model_.add(*open_.back().entry, std::move(e));
+    e->time = clock_.elapsed();
     TraceEntry* top = e.get();
     waiting_.push_back(std::move(e));
     keepWithinBudget();
@@ -175,9 +228,15 @@ void Tracer::flush() {
     // The newest event is shown open and the one before is closed again: the learner reads the
     // last handler's steps, and opens an older one when it matters. (A view with every event
     // open would also lay out all their lines at every batch.)
-    if (expanded_) view_->collapse(model_.indexOf(*expanded_));
-    expanded_ = newest;
-    view_->expandRecursively(model_.indexOf(*newest));
+    if (view_->model() == &filter_) {
+        // Under a search, everything that matches is shown open.
+        expanded_ = newest;
+        view_->expandAll();
+    } else {
+        if (expanded_) view_->collapse(model_.indexOf(*expanded_));
+        expanded_ = newest;
+        view_->expandRecursively(model_.indexOf(*newest));
+    }
     if (view_->isVisible()) view_->scrollToBottom();
 }
 
@@ -193,6 +252,7 @@ void Tracer::eventStarted(const forms::EventInfo& event) {
             e->children.push_back(std::move(change));
         }
         beforeEvent_.clear();
+        e->time = clock_.elapsed();
         if (open_.empty()) {
             // An event of its own waits until its handler has returned, with all it did.
             openTop_ = std::move(e);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "last_writers.h"
+#include "trace_filter.h"
 #include "trace_model.h"
 
 #include <forms/observer.h>
@@ -35,7 +36,9 @@ class Tracer : public QObject, public forms::Observer {
     // Shows the event under way now, with what its handler did so far, not when it has ended.
     void showOpen();
     // Where `entry`, which is shown, is in the view's model.
-    QModelIndex indexOf(const TraceEntry& entry) const { return model_.indexOf(entry); }
+    QModelIndex indexOf(const TraceEntry& entry) const;
+    // The entry chosen in the view, or nullptr.
+    const TraceEntry* current() const;
     // Who last wrote each member, also while paused or after the trace was cleared.
     const LastWriters& writers() const { return writers_; }
 
@@ -45,11 +48,17 @@ class Tracer : public QObject, public forms::Observer {
     void setBudget(std::size_t bytes) { budget_ = bytes; }
     static constexpr std::size_t defaultBudget = std::size_t{256} << 20;
     void clear();
-    // The whole trace as plain text, two blanks of indent per level, texts in full.
-    QString plainText();
-    // The same text handed to `line` a line at a time, each with its line feed: a long trace is
-    // saved without being held as one text.
-    void writePlainText(const std::function<void(const QString&)>& line);
+    // The whole trace as plain text, two blanks of indent per level, texts in full; each line of
+    // the top level after its time when `withTimes`.
+    QString plainText(bool withTimes = false);
+    // The same text handed to `line` a piece at a time, each line with its line feed: a long
+    // trace is saved without being held as one text.
+    void writePlainText(const std::function<void(const QString&)>& line, bool withTimes = false);
+    // Shows only what meets `criteria`, all of it open; all of it again when they are empty.
+    void setCriteria(const TraceCriteria& criteria);
+    const TraceFilter& filter() const { return filter_; }
+    // The trace's entries shown so far.
+    const TraceModel& model() const { return model_; }
     // Shows at once the entries of the top level that wait for the next batch, the newest open.
     void flush();
 
@@ -78,6 +87,8 @@ class Tracer : public QObject, public forms::Observer {
     void errorRaised(forms::String message) override;
 
   signals:
+    // The entry chosen in the view changed (nullptr: none).
+    void currentChanged(const TraceEntry* entry);
     // A step that may have changed what the program's windows hold has ended.
     void changed();
     // A form was loaded, shown or closed, or the program ended.
@@ -108,7 +119,12 @@ class Tracer : public QObject, public forms::Observer {
     // buffer when it grew at its front.
     TracedText kept(const char* control, const char* member, const forms::String& value);
     QTreeView* view_;
+    // Tells of the entry chosen in the view's selection, that of the model it shows now.
+    void followCurrent();
+
     TraceModel model_;
+    TraceFilter filter_{model_};
+    QElapsedTimer clock_;  // since the trace started: the events' times
     std::vector<Open> open_;
     std::map<std::pair<const char*, const char*>, TracedText> lastValues_;
     std::unique_ptr<TraceEntry> openTop_;               // the event of the top level under way

@@ -1,23 +1,13 @@
 // The error path under the inspector: the run time's message traced where it was raised, and the
 // program ending as it does without the inspector.
-#include "failing_form.h"
+#include "failing_program.h"
 #include "forms_test.h"
 #include "inspected.h"
-
-#include <forms/forms.h>
 
 #include <QPushButton>
 #include <QTest>
 
 using namespace forms::testing;
-
-namespace {
-
-const InspectedProgram failing{"failing",
-                               {.title = u"capitals", .language = forms::Language::Italian},
-                               [](forms::Program& p) { p.start<FailingForm>(); }};
-
-}  // namespace
 
 class ErrorTest : public QObject {
     Q_OBJECT

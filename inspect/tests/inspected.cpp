@@ -73,6 +73,7 @@ bool Inspected::step(const QString& line) {
         if (window_) window_->activateWindow();
         return window_ && QTest::qWaitForWindowActive(window_);
     }
+    if (verb == QLatin1String("close")) return window_ && window_->close();
     if (verb == QLatin1String("colour")) {
         if (first == QLatin1String("ok"))
             dialogs_.colours.push_back(

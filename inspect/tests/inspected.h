@@ -42,6 +42,7 @@ class Inspected {
     //   alt LETTER            presses Alt and the letter on the window
     //   menu ENTRY/ENTRY      chooses through the window's menu bar
     //   window FORM           acts on the form's window from then on
+    //   close                 closes the window as its close box does
     //   colour ok RRGGBB | colour cancel, font ok POINTS [bold] [italic] | font cancel
     //                         how the next colour or font dialog is answered (unanswered:
     //                         Cancel)

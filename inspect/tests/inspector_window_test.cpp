@@ -129,7 +129,11 @@ class InspectorWindowTest : public QObject {
         QCOMPARE(answeredInOrder([&] { save->click(); }, {named(saved)}), 1u);
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        QCOMPARE(QString::fromUtf8(file.readAll()), inspected.inspector().tracer().plainText());
+        // Under its header (the program, the date, a blank line), each line of the top level
+        // after its time.
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.startsWith("Program: greetwin\nSaved: "));
+        QCOMPARE(text.section("\n\n", 1), inspected.inspector().tracer().plainText(true));
 
         QString warning;
         const std::size_t answered = answeredInOrder(

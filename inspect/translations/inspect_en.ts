@@ -140,10 +140,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“%1” is not a value of %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose &amp;font…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -188,15 +184,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Caption</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Pick in the window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The next click in the program's window chooses the control under the mouse</source>
+        <source>The next click in the program&apos;s window chooses the control under the mouse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -310,6 +302,220 @@
         <source>Stopped at: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The program has ended (exit status 0). Its trace stays here until you close the inspector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program ended after an error (exit status %1). Its trace stays here until you close the inspector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LastWriters</name>
+    <message>
+        <source>the run time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadableValues</name>
+    <message>
+        <source>True or -1, False or 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour as 0x00BBGGRR (0x000000FF is red)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>This file is not a recording of the inspector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recording is of format %1, newer than this inspector reads (%2): open it with a newer inspector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recording is damaged or cut short at line %1: it is not replayed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPanel</name>
+    <message>
+        <source>Click on %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type “%1” into %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 on %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Alt+%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose “%1” in the list of %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the menu entry %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as recordin&amp;g…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves what you did to the program&apos;s windows, with the trace, to replay it later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repl&amp;ay a recording…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replays a saved recording in a new run of its program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pla&amp;y the rest at its pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as &amp;worksheet…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the replay as a web page to print or hand out: each step with a picture of the windows, its trace and its handler&apos;s code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recording holds the whole run, and the trace was cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaying a recording of %1: %2 of %3 steps done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings (*.rec)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay a recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Step %1 (%2) could not be replayed: its window or control is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new trace is the saved one, all %1 lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new trace differs from the saved one first at line %1: saved %2, now %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SourceView</name>
+    <message>
+        <source>Handler&apos;s code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● ran, ◐ only its condition ran, ○ did not run; ▶ the chosen step&apos;s line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● ran   ◐ only the condition ran   ○ did not run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No code of the program runs for this event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an event in the trace to see its handler&apos;s code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TraceModel</name>
@@ -405,61 +611,102 @@
         <source>%1 is open: the handler waits until it closes</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>SourceView</name>
     <message>
-        <source>Handler's code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>● ran, ◐ only its condition ran, ○ did not run; ▶ the chosen step's line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>● ran   ◐ only the condition ran   ○ did not run</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No code of the program runs for this event.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose an event in the trace to see its handler's code.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, in %2</source>
+        <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>LastWriters</name>
+    <name>TraceSearch</name>
     <message>
-        <source>the run time</source>
+        <source>Find in the trace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the inspector</source>
+        <source>Only the steps of this control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, line %2</source>
+        <source>Only the events of this name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the steps of this kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show, Unload, End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;By control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event na&amp;me:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K&amp;ind of step:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ReadableValues</name>
+    <name>Worksheet</name>
     <message>
-        <source>True or -1, False or 0</source>
+        <source>What %1 did, step by step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a colour as 0x00BBGGRR (0x000000FF is red)</source>
+        <source>en</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a number</source>
+        <source>Program: %1. Made on %2 by replaying a recording in the inspector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s windows are closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s windows after step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(nothing happened)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in %2 from line %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

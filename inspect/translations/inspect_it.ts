@@ -140,10 +140,6 @@
         <translation>Ispettore</translation>
     </message>
     <message>
-        <source>“%1” is not a value of %2.</source>
-        <translation>«%1» non è un valore di %2.</translation>
-    </message>
-    <message>
         <source>Choose &amp;font…</source>
         <translation>Sc&amp;egli il carattere…</translation>
     </message>
@@ -173,7 +169,7 @@
     </message>
     <message>
         <source>the user</source>
-        <translation>l'utente</translation>
+        <translation>l&apos;utente</translation>
     </message>
     <message>
         <source>Break at w&amp;rites</source>
@@ -188,15 +184,11 @@
         <translation>“%1” non è un valore di %2. Accetta %3.</translation>
     </message>
     <message>
-        <source>Caption</source>
-        <translation>Didascalia</translation>
-    </message>
-    <message>
         <source>&amp;Pick in the window</source>
         <translation>In&amp;dica nella finestra</translation>
     </message>
     <message>
-        <source>The next click in the program's window chooses the control under the mouse</source>
+        <source>The next click in the program&apos;s window chooses the control under the mouse</source>
         <translation>Il prossimo clic nella finestra del programma sceglie il controllo sotto il mouse</translation>
     </message>
     <message>
@@ -205,7 +197,7 @@
     </message>
     <message>
         <source>Writes back the value the last edit replaced (Ctrl+Z)</source>
-        <translation>Riscrive il valore che l'ultima modifica ha sostituito (Ctrl+Z)</translation>
+        <translation>Riscrive il valore che l&apos;ultima modifica ha sostituito (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Sorted</source>
@@ -296,7 +288,7 @@
     </message>
     <message>
         <source>Stops the program as the event chosen in the trace starts</source>
-        <translation>Ferma il programma all'inizio dell'evento scelto nella traccia</translation>
+        <translation>Ferma il programma all&apos;inizio dell&apos;evento scelto nella traccia</translation>
     </message>
     <message>
         <source>En&amp;d program</source>
@@ -309,6 +301,220 @@
     <message>
         <source>Stopped at: %1</source>
         <translation>Fermo a: %1</translation>
+    </message>
+    <message>
+        <source>The program has ended (exit status 0). Its trace stays here until you close the inspector.</source>
+        <translation>Il programma è terminato (stato di uscita 0). La sua traccia resta qui finché non chiudi l&apos;ispettore.</translation>
+    </message>
+    <message>
+        <source>The program ended after an error (exit status %1). Its trace stays here until you close the inspector.</source>
+        <translation>Il programma è terminato dopo un errore (stato di uscita %1). La sua traccia resta qui finché non chiudi l&apos;ispettore.</translation>
+    </message>
+    <message>
+        <source>Program: %1</source>
+        <translation>Programma: %1</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message>
+        <source>%1 trace</source>
+        <translation>traccia di %1</translation>
+    </message>
+</context>
+<context>
+    <name>LastWriters</name>
+    <message>
+        <source>the run time</source>
+        <translation>il run time</translation>
+    </message>
+    <message>
+        <source>the inspector</source>
+        <translation>l&apos;ispettore</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, riga %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableValues</name>
+    <message>
+        <source>True or -1, False or 0</source>
+        <translation>True o -1, False o 0</translation>
+    </message>
+    <message>
+        <source>a colour as 0x00BBGGRR (0x000000FF is red)</source>
+        <translation>un colore come 0x00BBGGRR (0x000000FF è il rosso)</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un numero</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>This file is not a recording of the inspector.</source>
+        <translation>Questo file non è una registrazione dell&apos;ispettore.</translation>
+    </message>
+    <message>
+        <source>This recording is of format %1, newer than this inspector reads (%2): open it with a newer inspector.</source>
+        <translation>Questa registrazione è nel formato %1, più recente di quello che questo ispettore legge (%2): aprila con un ispettore più recente.</translation>
+    </message>
+    <message>
+        <source>This recording is damaged or cut short at line %1: it is not replayed.</source>
+        <translation>Questa registrazione è danneggiata o interrotta alla riga %1: non viene riprodotta.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPanel</name>
+    <message>
+        <source>Click on %1 in %2</source>
+        <translation>Clic su %1 in %2</translation>
+    </message>
+    <message>
+        <source>Type “%1” into %2 in %3</source>
+        <translation>Scrivi «%1» in %2 in %3</translation>
+    </message>
+    <message>
+        <source>Press %1 on %2 in %3</source>
+        <translation>Premi %1 su %2 in %3</translation>
+    </message>
+    <message>
+        <source>Press Alt+%1 in %2</source>
+        <translation>Premi Alt+%1 in %2</translation>
+    </message>
+    <message>
+        <source>Choose “%1” in the list of %2 in %3</source>
+        <translation>Scegli «%1» nell&apos;elenco di %2 in %3</translation>
+    </message>
+    <message>
+        <source>Choose the menu entry %1 in %2</source>
+        <translation>Scegli la voce di menu %1 in %2</translation>
+    </message>
+    <message>
+        <source>Save as recordin&amp;g…</source>
+        <translation>Salva come re&amp;gistrazione…</translation>
+    </message>
+    <message>
+        <source>Saves what you did to the program&apos;s windows, with the trace, to replay it later</source>
+        <translation>Salva ciò che hai fatto nelle finestre del programma, con la traccia, per riprodurlo più tardi</translation>
+    </message>
+    <message>
+        <source>Repl&amp;ay a recording…</source>
+        <translation>Riprod&amp;uci una registrazione…</translation>
+    </message>
+    <message>
+        <source>Replays a saved recording in a new run of its program</source>
+        <translation>Riproduce una registrazione salvata in una nuova esecuzione del suo programma</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt step</source>
+        <translation>Prossi&amp;mo passo</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y the rest at its pace</source>
+        <translation>Ripro&amp;duci il resto al suo ritmo</translation>
+    </message>
+    <message>
+        <source>Save as &amp;worksheet…</source>
+        <translation>Salva come sc&amp;heda di lavoro…</translation>
+    </message>
+    <message>
+        <source>Saves the replay as a web page to print or hand out: each step with a picture of the windows, its trace and its handler&apos;s code</source>
+        <translation>Salva la riproduzione come pagina web da stampare o distribuire: ogni passo con un&apos;immagine delle finestre, la sua traccia e il codice del suo gestore</translation>
+    </message>
+    <message>
+        <source>A recording holds the whole run, and the trace was cleared.</source>
+        <translation>Una registrazione contiene tutta l&apos;esecuzione, e la traccia è stata cancellata.</translation>
+    </message>
+    <message>
+        <source>The program starts</source>
+        <translation>Il programma si avvia</translation>
+    </message>
+    <message>
+        <source>Replaying a recording of %1: %2 of %3 steps done.</source>
+        <translation>Riproduzione di una registrazione di %1: %2 passi su %3 fatti.</translation>
+    </message>
+    <message>
+        <source>Save the recording</source>
+        <translation>Salva la registrazione</translation>
+    </message>
+    <message>
+        <source>Recordings (*.rec)</source>
+        <translation>Registrazioni (*.rec)</translation>
+    </message>
+    <message>
+        <source>%1 recording</source>
+        <translation>registrazione di %1</translation>
+    </message>
+    <message>
+        <source>Replay a recording</source>
+        <translation>Riproduci una registrazione</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Salva la scheda di lavoro</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Pagine web (*.html)</translation>
+    </message>
+    <message>
+        <source>%1 worksheet</source>
+        <translation>scheda di %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Step %1 (%2) could not be replayed: its window or control is not open.</source>
+        <translation>Il passo %1 (%2) non si è potuto riprodurre: la sua finestra o il suo controllo non è aperto.</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(niente)</translation>
+    </message>
+    <message>
+        <source>The new trace is the saved one, all %1 lines.</source>
+        <translation>La nuova traccia è quella salvata, tutte le %1 righe.</translation>
+    </message>
+    <message>
+        <source>The new trace differs from the saved one first at line %1: saved %2, now %3.</source>
+        <translation>La nuova traccia differisce da quella salvata a partire dalla riga %1: salvata %2, ora %3.</translation>
+    </message>
+</context>
+<context>
+    <name>SourceView</name>
+    <message>
+        <source>Handler&apos;s code</source>
+        <translation>Codice del gestore</translation>
+    </message>
+    <message>
+        <source>● ran, ◐ only its condition ran, ○ did not run; ▶ the chosen step&apos;s line</source>
+        <translation>● eseguita, ◐ eseguita solo la condizione, ○ non eseguita; ▶ la riga del passo scelto</translation>
+    </message>
+    <message>
+        <source>● ran   ◐ only the condition ran   ○ did not run</source>
+        <translation>● eseguita   ◐ solo la condizione   ○ non eseguita</translation>
+    </message>
+    <message>
+        <source>No code of the program runs for this event.</source>
+        <translation>Per questo evento non si esegue codice del programma.</translation>
+    </message>
+    <message>
+        <source>Choose an event in the trace to see its handler&apos;s code.</source>
+        <translation>Scegli un evento nella traccia per vedere il codice del suo gestore.</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation>%1, in %2</translation>
     </message>
 </context>
 <context>
@@ -405,62 +611,103 @@
         <source>%1 is open: the handler waits until it closes</source>
         <translation>%1 è aperta: il gestore attende che si chiuda</translation>
     </message>
-</context>
-<context>
-    <name>SourceView</name>
     <message>
-        <source>Handler's code</source>
-        <translation>Codice del gestore</translation>
-    </message>
-    <message>
-        <source>● ran, ◐ only its condition ran, ○ did not run; ▶ the chosen step's line</source>
-        <translation>● eseguita, ◐ eseguita solo la condizione, ○ non eseguita; ▶ la riga del passo scelto</translation>
-    </message>
-    <message>
-        <source>● ran   ◐ only the condition ran   ○ did not run</source>
-        <translation>● eseguita   ◐ solo la condizione   ○ non eseguita</translation>
-    </message>
-    <message>
-        <source>No code of the program runs for this event.</source>
-        <translation>Per questo evento non si esegue codice del programma.</translation>
-    </message>
-    <message>
-        <source>Choose an event in the trace to see its handler's code.</source>
-        <translation>Scegli un evento nella traccia per vedere il codice del suo gestore.</translation>
-    </message>
-    <message>
-        <source>%1, in %2</source>
-        <translation>%1, in %2</translation>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
-    <name>LastWriters</name>
+    <name>TraceSearch</name>
     <message>
-        <source>the run time</source>
-        <translation>il run time</translation>
+        <source>Find in the trace</source>
+        <translation>Cerca nella traccia</translation>
     </message>
     <message>
-        <source>the inspector</source>
-        <translation>l'ispettore</translation>
+        <source>Only the steps of this control</source>
+        <translation>Solo i passi di questo controllo</translation>
     </message>
     <message>
-        <source>%1, line %2</source>
-        <translation>%1, riga %2</translation>
+        <source>Only the events of this name</source>
+        <translation>Solo gli eventi con questo nome</translation>
+    </message>
+    <message>
+        <source>Only the steps of this kind</source>
+        <translation>Solo i passi di questo tipo</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <translation>(tutti)</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>lettura</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>scrittura</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>chiamata</translation>
+    </message>
+    <message>
+        <source>Show, Unload, End</source>
+        <translation>Show, Unload, End</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>Cerc&amp;a:</translation>
+    </message>
+    <message>
+        <source>&amp;By control:</source>
+        <translation>Contro&amp;llo:</translation>
+    </message>
+    <message>
+        <source>Event na&amp;me:</source>
+        <translation>&amp;Evento:</translation>
+    </message>
+    <message>
+        <source>K&amp;ind of step:</source>
+        <translation>T&amp;ipo di passo:</translation>
     </message>
 </context>
 <context>
-    <name>ReadableValues</name>
+    <name>Worksheet</name>
     <message>
-        <source>True or -1, False or 0</source>
-        <translation>True o -1, False o 0</translation>
+        <source>What %1 did, step by step</source>
+        <translation>Che cosa ha fatto %1, passo per passo</translation>
     </message>
     <message>
-        <source>a colour as 0x00BBGGRR (0x000000FF is red)</source>
-        <translation>un colore come 0x00BBGGRR (0x000000FF è il rosso)</translation>
+        <source>en</source>
+        <translation>it</translation>
     </message>
     <message>
-        <source>a number</source>
-        <translation>un numero</translation>
+        <source>Program: %1. Made on %2 by replaying a recording in the inspector.</source>
+        <translation>Programma: %1. Fatta il %2 riproducendo una registrazione nell&apos;ispettore.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s windows are closed.</source>
+        <translation>Le finestre del programma sono chiuse.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s windows after step %1</source>
+        <translation>Le finestre del programma dopo il passo %1</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Traccia</translation>
+    </message>
+    <message>
+        <source>(nothing happened)</source>
+        <translation>(non è successo niente)</translation>
+    </message>
+    <message>
+        <source>%1, in %2 from line %3</source>
+        <translation>%1, in %2 dalla riga %3</translation>
     </message>
 </context>
 </TS>

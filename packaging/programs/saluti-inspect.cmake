@@ -43,14 +43,21 @@ foreach(inspected IN ITEMS greetstyle capitals greetbanner)
 endforeach()
 string(STRIP "${desktop_actions}" desktop_actions)
 set(desktop_actions "\n${desktop_actions}")
-set(synopsis_man ".B saluti\\-inspect\n.I PROGRAM")
+set(synopsis_man ".B saluti\\-inspect\n.I PROGRAM\n.br\n.B saluti\\-inspect \\-\\-replay\n.I RECORDING")
 set(usage_man [[
 .I PROGRAM
 is one of
 .BR greetwin ", " greetstyle ", " capitals " and " greetbanner .
 The inspector's texts are in Italian or English, following the locale
 .RB ( LANG ,
-.BR LC_MESSAGES ).]])
+.BR LC_MESSAGES ).
+With
+.B \-\-replay
+it runs the program a saved
+.I RECORDING
+was made with, ready to replay the user's input into it one step at a time or
+at its pace; a recording of a newer format, or one cut short, is refused in one
+line, and nothing runs.]])
 set(usage_man_it [[
 .I PROGRAM
 è uno fra
@@ -58,5 +65,12 @@ set(usage_man_it [[
 I testi dell'ispettore sono in italiano o in inglese, secondo la lingua
 dell'ambiente
 .RB ( LANG ,
-.BR LC_MESSAGES ).]])
+.BR LC_MESSAGES ).
+Con
+.B \-\-replay
+esegue il programma con cui è stata fatta una
+.I RECORDING
+(registrazione) salvata, pronto a riprodurvi l'input dell'utente un passo alla
+volta o al suo ritmo; una registrazione di un formato più recente, o
+interrotta, viene rifiutata con una riga, e non si esegue nulla.]])
 set(languages_xml "    <lang percentage=\"100\">it</lang>\n    <lang percentage=\"100\">en</lang>")

@@ -4,6 +4,8 @@
 #include "forms_test.h"
 #include "greetwin/program.h"
 #include "inspector_window.h"
+#include "recording_panel.h"
+#include "replay.h"
 #include "scenes.h"
 #include "scripted_dialogs.h"
 #include "tracer.h"
@@ -104,6 +106,60 @@ QWidget* inspectorAfterPugliaInSmallLetters(forms::Program& p) {
     return beside(window, inspector);
 }
 
+// greetwin replayed from a recording made before its greeting changed from "Salve" to "Ciao":
+// the replay at its end names the first line where the traces part, and the search box shows
+// the greeting box's steps only.
+QWidget* inspectorAfterAReplay(forms::Program& p) {
+    auto* inspector = new InspectorWindow(QStringLiteral("greetwin"));
+    p.start<greetwin::Form1>();
+    QWidget* launcher = formWindow("Form1");
+    inspector->showBeside(launcher);
+    Recording recording;
+    recording.program = QStringLiteral("greetwin");
+    recording.input = {
+        {.kind = InputStep::Kind::Menu, .time = 800, .form = "Form1", .control = "mnuForm1"},
+        {.kind = InputStep::Kind::Click,
+         .time = 1900,
+         .form = "Form2",
+         .control = "Text2",
+         .x = 20,
+         .y = 8},
+        {.kind = InputStep::Kind::Type,
+         .time = 2600,
+         .form = "Form2",
+         .control = "Text2",
+         .text = "Anna"},
+        {.kind = InputStep::Kind::Click,
+         .time = 3400,
+         .form = "Form2",
+         .control = "cmdVisualizza",
+         .x = 30,
+         .y = 12}};
+    // The trace as it was when the recording was saved, up to the greeting's write.
+    recording.trace = QStringList{"Form1: Form_Load (no handler)",
+                                  "Show Form1",
+                                  "Form1: mnuForm1_Click",
+                                  "  Form2: Form_Load",
+                                  "    put CommonDialog1.Flags [7] = 1",
+                                  "  Show Form2",
+                                  "Form2: cmdVisualizza_Click",
+                                  "  read Text2.Text → \"Anna\"",
+                                  "  read Text1.Text → \"\"",
+                                  "  write Text1.Text: \"\" → \"Salve Anna\""};
+    inspector->recordings().replay(recording);
+    Replay& replay = *inspector->recordings().replaying();
+    for (int step = 0; step <= replay.total() && !replay.ended(); ++step) {
+        replay.next();
+        if (!QTest::qWaitFor([&] { return replay.ended() || replay.done() > step; }, 2000)) break;
+    }
+    auto* search = inspector->findChild<QLineEdit*>(QStringLiteral("traceSearch"));
+    search->setText(QStringLiteral("Text1"));
+    inspector->resize(640, 720);
+    QTest::qWait(50);
+    QWidget* window = formWindow("Form2");
+    return window ? beside(window, inspector) : nullptr;
+}
+
 }  // namespace
 
 static const SceneRegistration inspectScenes{{
@@ -115,6 +171,10 @@ static const SceneRegistration inspectScenes{{
      "the inspector beside capitals after \"puglia\" in small letters: no branch taken",
      capitals::programInfo,
      [](forms::Program& p) { return inspectorAfterPugliaInSmallLetters(p); }},
+    {"inspect-replay",
+     "the inspector after replaying a recording into greetwin: the first line where the traces "
+     "part, and the greeting box's steps found",
+     greetwin::programInfo, [](forms::Program& p) { return inspectorAfterAReplay(p); }},
     {"inspect-controls",
      "the inspector's Controls page on greetwin's greeting box, outlined, after a greeting",
      greetwin::programInfo,

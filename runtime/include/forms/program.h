@@ -50,8 +50,11 @@ class Program {
 };
 
 namespace detail {
-int run(int& argc, char** argv, const ProgramInfo& info,
-        const std::function<void(Program&)>& start);
+// `afterEnd`, when given, runs once the program has ended, with its exit status, while the
+// application still exists (a tool keeps its own window open there); the process exits with
+// what it returns.
+int run(int& argc, char** argv, const ProgramInfo& info, const std::function<void(Program&)>& start,
+        const std::function<int(int status)>& afterEnd = {});
 }  // namespace detail
 
 // The whole of a program's main: opens the display, starts `T` and runs until the program ends.

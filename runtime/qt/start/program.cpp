@@ -53,7 +53,8 @@ bool namesDisplay(int argc, char** argv) {
 }  // namespace
 
 int detail::run(int& argc, char** argv, const ProgramInfo& info,
-                const std::function<void(Program&)>& start) {
+                const std::function<void(Program&)>& start,
+                const std::function<int(int status)>& afterEnd) {
     const std::string platform = askedPlatform(argc, argv);
     const ScreenVisual visual = screenVisual(platform);
     if (visual.refused && !namesDisplay(argc, argv)) {
@@ -95,7 +96,8 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info,
     }
     Program program(info);
     start(program);
-    return program.exec();
+    const int status = program.exec();
+    return afterEnd ? afterEnd(status) : status;
 }
 
 }  // namespace forms

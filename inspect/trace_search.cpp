@@ -1,0 +1,84 @@
+// The trace's search box and filters, each with its label and access key.
+#include "trace_search.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QComboBox* combo(const char* name, const QString& accessibleName) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(accessibleName);
+    // As wide as a short name: the search box takes the rest of the row.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(9);
+    return box;
+}
+
+// Keeps `box`'s first entry ("any") and its choice, with `names` after it.
+void refill(QComboBox* box, const QStringList& names) {
+    const QString chosen = box->currentIndex() > 0 ? box->currentText() : QString();
+    const QSignalBlocker quiet(box);
+    while (box->count() > 1) box->removeItem(1);
+    box->addItems(names);
+    box->setCurrentIndex(chosen.isEmpty() ? 0 : std::max(0, box->findText(chosen)));
+}
+
+}  // namespace
+
+TraceSearch::TraceSearch(const TraceFilter& filter) : filter_(filter) {
+    text_ = new QLineEdit;
+    text_->setObjectName(QStringLiteral("traceSearch"));
+    text_->setAccessibleName(tr("Find in the trace"));
+    text_->setClearButtonEnabled(true);
+    text_->setMinimumWidth(text_->fontMetrics().averageCharWidth() * 14);
+    control_ = combo("controlFilter", tr("Only the steps of this control"));
+    event_ = combo("eventFilter", tr("Only the events of this name"));
+    step_ = combo("stepFilter", tr("Only the steps of this kind"));
+    control_->addItem(tr("(any)"));
+    event_->addItem(tr("(any)"));
+    step_->addItem(tr("(any)"));
+    step_->addItem(tr("read"), int(TraceCriteria::Step::Read));
+    step_->addItem(tr("write"), int(TraceCriteria::Step::Write));
+    step_->addItem(tr("call"), int(TraceCriteria::Step::Call));
+    step_->addItem(tr("Show, Unload, End"), int(TraceCriteria::Step::Lifecycle));
+    step_->addItem(tr("error"), int(TraceCriteria::Step::Error));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto labelled = [layout](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text);
+        label->setBuddy(buddy);
+        layout->addWidget(label);
+        layout->addWidget(buddy);
+    };
+    labelled(tr("&Find:"), text_);
+    labelled(tr("&By control:"), control_);
+    labelled(tr("Event na&me:"), event_);
+    labelled(tr("K&ind of step:"), step_);
+    layout->setStretchFactor(text_, 1);
+
+    const auto changed = [this] { emit criteriaChanged(criteria()); };
+    connect(text_, &QLineEdit::textChanged, this, changed);
+    for (QComboBox* box : {control_, event_, step_})
+        connect(box, &QComboBox::currentIndexChanged, this, changed);
+    connect(&filter, &TraceFilter::namesChanged, this, &TraceSearch::refillNames);
+}
+
+TraceCriteria TraceSearch::criteria() const {
+    TraceCriteria c;
+    c.text = text_->text();
+    if (control_->currentIndex() > 0) c.control = control_->currentText();
+    if (event_->currentIndex() > 0) c.event = event_->currentText();
+    if (step_->currentIndex() > 0)
+        c.step = static_cast<TraceCriteria::Step>(step_->currentData().toInt());
+    return c;
+}
+
+void TraceSearch::refillNames() {
+    refill(control_, filter_.controls());
+    refill(event_, filter_.events());
+}
