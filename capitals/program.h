@@ -1,13 +1,13 @@
-// capitals as the run time starts it: its start form and what the program tells the run time.
+// capitals as the run time starts it: what the program tells the run time; its start form is
+// programs.txt's.
 #pragma once
 
 #include "form1.h"
+#include "program_list.h"
 
 namespace capitals {
 
-using StartForm = Form1;
-inline const forms::ProgramInfo programInfo{.title = u"capitals",
-                                            .language = forms::Language::Italian,
-                                            .desktopFileName = "it.greet.capitals"};
+inline const forms::ProgramInfo programInfo{
+    .title = programName, .language = forms::Language::Italian, .desktopFileName = desktopId};
 
 }  // namespace capitals

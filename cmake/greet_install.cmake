@@ -74,8 +74,12 @@ endfunction()
 
 function(greet_install_program program)
   greet_program_texts(${program})
-  # A catalogue id has no hyphen: saluti-inspect's is it.greet.saluti_inspect.
-  string(REPLACE "-" "_" id ${GREET_ID_PREFIX}.${program})
+  # A program's id is programs.txt's; the inspector's, with no hyphen in a catalogue id, is
+  # it.greet.saluti_inspect.
+  set(id ${GREET_DESKTOP_ID_${program}})
+  if(NOT id)
+    string(REPLACE "-" "_" id ${GREET_ID_PREFIX}.${program})
+  endif()
   # A manual page writes a hyphen as \-, or it reads as a minus sign.
   string(REPLACE "-" "\\-" program_man "${program}")
   string(TOUPPER "${program_man}" PROGRAM_MAN)

@@ -5,12 +5,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/greet_install.cmake)
 # greet_add_program(NAME FORMS src... [ASSETS]) builds NAME_forms (the program's windows) and the
 # executable NAME from NAME/main.cpp, installed with its desktop files (greet_install.cmake).
 # Code that links the forms of several programs (the snapshot tool) includes their headers by
-# program, "NAME/form1.h".
+# program, "NAME/form1.h"; the generated program_list.h and all_programs.h are on the path too.
 function(greet_add_program name)
   cmake_parse_arguments(arg "" "" "FORMS" ${ARGN})
   add_library(${name}_forms STATIC ${arg_FORMS})
   target_link_libraries(${name}_forms PUBLIC forms_runtime PRIVATE greet_warnings)
-  target_include_directories(${name}_forms PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name}_forms PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}
+                                                  ${GREET_GENERATED_DIR})
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_forms greet_assets greet_warnings)
   greet_install_program(${name})

@@ -1,12 +1,12 @@
-// greetstyle as the run time starts it: its start form and what the program tells the run time.
+// greetstyle as the run time starts it: what the program tells the run time; its start form is
+// programs.txt's.
 #pragma once
 
 #include "form1.h"
+#include "program_list.h"
 
 namespace greetstyle {
 
-using StartForm = Form1;
-inline const forms::ProgramInfo programInfo{.title = u"greetstyle",
-                                            .desktopFileName = "it.greet.greetstyle"};
+inline const forms::ProgramInfo programInfo{.title = programName, .desktopFileName = desktopId};
 
 }  // namespace greetstyle

@@ -1,12 +1,12 @@
-// greetwin as the run time starts it: its start form and what the program tells the run time.
+// greetwin as the run time starts it: what the program tells the run time; its start form is
+// programs.txt's.
 #pragma once
 
 #include "form1.h"
+#include "program_list.h"
 
 namespace greetwin {
 
-using StartForm = Form1;
-inline const forms::ProgramInfo programInfo{.title = u"greetwin",
-                                            .desktopFileName = "it.greet.greetwin"};
+inline const forms::ProgramInfo programInfo{.title = programName, .desktopFileName = desktopId};
 
 }  // namespace greetwin

@@ -1,10 +1,7 @@
-// The four programs, started exactly as their own executables start them.
+// The programs of programs.txt, started exactly as their own executables start them.
 #include "inspected_programs.h"
 
-#include "capitals/program.h"
-#include "greetbanner/program.h"
-#include "greetstyle/program.h"
-#include "greetwin/program.h"
+#include "all_programs.h"
 
 #include <vector>
 
@@ -18,12 +15,10 @@ InspectedProgram entry(const char* name, const forms::ProgramInfo& info) {
 }  // namespace
 
 std::span<const InspectedProgram> inspectedPrograms() {
+#define GREET_INSPECTED_ENTRY(program) entry<program::StartForm>(#program, program::programInfo),
     static const std::vector<InspectedProgram> programs{
-        entry<greetwin::StartForm>("greetwin", greetwin::programInfo),
-        entry<greetstyle::StartForm>("greetstyle", greetstyle::programInfo),
-        entry<capitals::StartForm>("capitals", capitals::programInfo),
-        entry<greetbanner::StartForm>("greetbanner", greetbanner::programInfo),
-    };
+        GREET_FOR_EACH_PROGRAM(GREET_INSPECTED_ENTRY)};
+#undef GREET_INSPECTED_ENTRY
     return programs;
 }
 

@@ -66,6 +66,12 @@ grep -E '^[EWIPXO]: ' "$work/lintian.log" && fail "lintian reports the tags abov
 
 mapfile -t packages < <(sed -n 's/^Package: //p' "$src/debian/control")
 prefix=$(release GREET_ID_PREFIX)
+# desktop_id PACKAGE: a program's desktop id from programs.txt; the inspector's, with no hyphen.
+desktop_id() {
+  local listed
+  listed=$(sed -n "s/^$1 \+[^ ]\+ \+\([^ ]\+\)$/\1/p" "$src/programs.txt")
+  echo "${listed:-$prefix.${1//-/_}}"
+}
 read -r -a image_sizes <<<"$(release GREET_ICON_IMAGE_SIZES)"
 read -r -a svg_sizes <<<"$(release GREET_ICON_SVG_SIZES)"
 
@@ -84,7 +90,7 @@ usr=$root/usr
 appstream_issues() { grep -E '^ *[EWIP]: ' "$1" | grep -vE '^ *I: [^ ]+ unknown-tag developer$' || true; }
 
 for program in "${packages[@]}"; do
-  id=$prefix.${program//-/_}
+  id=$(desktop_id "$program")
   desktop=$usr/share/applications/$id.desktop
   metainfo=$usr/share/metainfo/$id.metainfo.xml
   desktop-file-validate "$desktop" && pass "$id.desktop is valid" || fail "$id.desktop"
@@ -146,8 +152,9 @@ done
 # shows the windows of the program it runs, named as that program's.
 for package in "${packages[@]}"; do
   [ "$package" = saluti-inspect ] && continue
-  grep -qaF "$prefix.$package" "$usr/bin/$package" && pass "$package names its desktop entry $prefix.$package" \
-    || fail "$package does not pass desktopFileName \"$prefix.$package\""
+  id=$(desktop_id "$package")
+  grep -qaF "$id" "$usr/bin/$package" && pass "$package names its desktop entry $id" \
+    || fail "$package does not pass desktopFileName \"$id\""
 done
 
 appstreamcli validate-tree --no-net --pedantic "$root" >"$work/validate-tree" 2>&1 || true
@@ -161,7 +168,7 @@ appstreamcli compose --no-net --print-report=full --prefix=/usr --origin=greet \
 grep -qiE "icon|error|warning" "$work/compose.log" && { cat "$work/compose.log"; fail "appstreamcli compose reports issues"; }
 catalog=$compose/usr/share/swcatalog
 for program in "${packages[@]}"; do
-  id=$prefix.${program//-/_}
+  id=$(desktop_id "$program")
   zcat "$catalog/xml/greet.xml.gz" | grep -qF "<id>$id</id>" || fail "compose left out $id"
   for size in 64 128; do
     [ -f "$catalog/icons/greet/${size}x${size}/$id.png" ] && pass "composed $id with its ${size}x${size} icon" \

@@ -1,8 +1,9 @@
 # What every program's package and catalogue entry shares: version, release, ids, maintainer, licence.
 # debian/changelog holds the same version and date (packaging/check.sh compares them).
 set(GREET_VERSION ${PROJECT_VERSION})
-# Desktop entries, catalogue entries and icons are named GREET_ID_PREFIX.PROGRAM; each main.cpp
-# passes the same name as its desktopFileName. The catalogue names the developer by the same prefix.
+# The inspector's desktop entry, catalogue entry and icons are named GREET_ID_PREFIX.saluti_inspect;
+# a program's are named by its desktop id in programs.txt, which its windows pass as their
+# desktopFileName. The catalogue names the developer by the same prefix.
 set(GREET_ID_PREFIX it.greet)
 set(GREET_RELEASE_DATE 2026-12-22)
 # What changed in this release, in the package's changelog and the catalogue's release entry.

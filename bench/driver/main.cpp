@@ -1,4 +1,4 @@
-// xbench: the project's start-up and latency benchmarks (README.md, Benchmarks).
+// xbench: the project's start-up and latency benchmarks (bench/README.md).
 //
 //   xbench startup [ROUNDS] [--warmup N] [--pictures DIR]   default 30 rounds, 2 warm-up
 //   xbench latency [ROUNDS] [--warmup N] [--pictures DIR]   default 15 rounds, 1 warm-up
