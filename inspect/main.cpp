@@ -1,6 +1,6 @@
-// saluti-inspect PROGRAM: runs one of the four programs exactly as it starts, with the inspector's
-// window beside it. saluti-inspect --replay RECORDING: the same for the recording's program, with
-// the recording ready to replay.
+// saluti-inspect PROGRAM: runs one of the programs (programs.txt) as it starts, with the
+// inspector's window beside it. saluti-inspect --replay RECORDING: the same for the recording's
+// program, with the recording ready to replay.
 #include "inspected_programs.h"
 #include "inspector_window.h"
 #include "program_end.h"
