@@ -36,7 +36,7 @@ class Control : public PropertyOwner {
 
     detail::ControlPeer& peer() const;
 
-    // The members several kinds share, mapped once for all of them (qt/controls/control_widget.*);
+    // The members several kinds share, mapped once for all of them (qt/controls/control.cpp);
     // a kind declares those it has, e.g. `VisibleMember Visible{this, "Visible"};`.
     Truth visible() const;
     void setVisible(Truth value);

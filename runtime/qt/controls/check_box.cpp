@@ -5,8 +5,8 @@
 //   Click     <- a write to Value that changes it, as after the user's change
 //   The user's toggles go only between 0 and 1, also from a grayed box; each is told to the
 //   observer as the run time's own change of Value, before the Click.
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a toggle: Button,
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
+//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a toggle: Button,
 //               WindowText/ButtonText
 #include <forms/controls.h>
 #include <forms/error.h>

@@ -5,8 +5,8 @@
 //   AddItem: each call told to the observer as it starts
 //   Typing never adds items and nothing completes what the user types: the text stays exactly
 //   as typed, case and blanks included.
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a field: Base and Text
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
+//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a field: Base and Text
 #include <forms/controls.h>
 #include <forms/observer.h>
 #include <forms/value_text.h>

@@ -1,8 +1,8 @@
 // CommandButton -> QPushButton.
 //   Caption  -> text, "&" marks the access key (Qt's mnemonic: Alt+letter clicks); a caption
 //               too wide for one line breaks at blanks onto more lines, centred
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
-//   Enabled, ForeColor, Visible -> shared (control_widget.h): greyed, no clicks, no focus;
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
+//   Enabled, ForeColor, Visible -> shared (control.cpp): greyed, no clicks, no focus;
 //               ButtonText; a default caption colour that reads on a graphical button's face
 //   BackColor -> its own: kept, and shown only by a graphical button
 //   Style 1  -> the face painted in BackColor by the graphical buttons' own style

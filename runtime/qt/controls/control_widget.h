@@ -1,25 +1,13 @@
-// What every control kind's mapping shares, so that a kind's own file keeps only what is its own:
-//   the widget    -> made in its container (the form's client area or its frame), then named,
-//                    placed, given its font copy, tab index, enabled and visible (Loader::place)
-//   Visible       -> shown or hidden; read as the control's own state, whatever its container's
-//   Enabled       -> setEnabled: greyed, no input, no focus; read as the control's own state
-//   BackColor     -> read and written in the kind's back role, filled (a kind without one, the
-//                    command button, maps its own)
-//   ForeColor     -> read and written in the kind's text roles (active and inactive; disabled
-//                    text keeps the system's grey). Left to its default, the text takes the
-//                    desktop's text colour where that reads on the control's background, else
-//                    black or white (palette.h), chosen anew when the desktop's palette changes;
-//                    a written colour stays as written
-//   FontBold, FontItalic, FontUnderline, FontSize -> the control's own font copy, all its text;
-//                    read back at once, and shown as one font change for a run of writes: when
-//                    the handler ends, or before the control next lays out a text, is shown or
-//                    paints (pending_font.h)
-//   These are Control's members (control.h); a kind declares those it has.
+// What every control kind's widget shares, so that a kind's own file keeps only what is its own:
+// the widget made in its container (the form's client area or its frame), then named, placed,
+// given its font copy, tab index, enabled and visible (Loader::place), and given the design's
+// colours in the kind's palette roles. The members every kind shares are Control's (control.cpp).
 #pragma once
 
 #include <forms/control.h>
 #include <forms/values.h>
 
+#include "controls/desktop_palette_follower.h"
 #include "form/loader.h"
 #include "form/peer.h"
 #include "palette.h"
@@ -40,9 +28,6 @@ inline constexpr ColorRoles field{QPalette::Base, QPalette::Text};
 // Command buttons: only a graphical button shows its back colour, painted by the button itself.
 inline constexpr ColorRoles button{QPalette::NoRole, QPalette::ButtonText};
 }  // namespace roles
-
-// Chooses the control's colours anew whenever the desktop's palette changes while it runs.
-void followDesktopPalette(ControlPeer& peer);
 
 // Makes `control`'s widget, a W built from `args` followed by its container's widget, and applies
 // what every design shares, its colours in `colors` included.

@@ -1,7 +1,7 @@
 // Frame -> QGroupBox.
 //   Caption   -> title (no focus, no access key of its own)
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a panel: Window and
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
+//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a panel: Window and
 //                WindowText (the title); disabling or hiding it does the same to what it contains
 //   the box   -> one grey line below the title, drawn here: the style's own box is a translucent
 //                panel that would tint the back colour inside it

@@ -1,8 +1,8 @@
 // Label -> QLabel.
 //   Caption       -> text, plain, wrapped at the label's width; an "&" marks the access key,
 //                    which gives the focus to the next control in the keyboard order
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a panel: Window and
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
+//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a panel: Window and
 //                    WindowText; disabled, its text is greyed
 //   Alignment     -> 0 left, 1 right, 2 centred; always from the top, as designed
 //   BorderStyle 1 -> a single line around it in the default text colour (the system's, where

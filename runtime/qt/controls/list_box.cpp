@@ -4,8 +4,8 @@
 //   Clear           -> removes every item
 //   AddItem, Clear: each call told to the observer as it starts
 //   IntegralHeight  -> the box shrinks to show whole rows only
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a field: Base and Text
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
+//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a field: Base and Text
 //   frame           -> on whole device pixels at fractional scales
 #include <forms/controls.h>
 #include <forms/observer.h>

@@ -9,8 +9,8 @@
 //                  raised none).
 //   The user's toggles, the option that went off and the one turned on, are told to the
 //   observer as the run time's own changes of Value, before the Click.
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control_widget.h), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a toggle: Button,
+//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
+//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a toggle: Button,
 //                 WindowText/ButtonText
 #include <forms/controls.h>
 #include <forms/observer.h>

@@ -2,9 +2,9 @@
 //   Text        -> the whole text; a write that puts a prefix before the current text inserts
 //                  only the prefix, so a growing greeting costs its new part, not the whole;
 //                  a multi-line box lends the text it keeps to the observer of a write
-//   BackColor, ForeColor, Enabled, Visible -> shared (control_widget.h), a field: Base and Text
+//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a field: Base and Text
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> shared
-//               (control_widget.h), shown with the shaping the box lays its text out with; the
+//               (control.cpp), shown with the shaping the box lays its text out with; the
 //               multi-line box's switch to unshaped text at its first text (multi_line_edit.h)
 //               is shown with them, and that text held back until then: a first greeting and
 //               the font writes after it change the font once and lay the text out once

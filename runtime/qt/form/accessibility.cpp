@@ -15,13 +15,14 @@
 //   still reports that relation
 //   not mapped        -> a box without such a label stays unnamed; no name comes from a design
 //                        name
+#include "form/accessibility.h"
+
 #include <forms/controls.h>
 
 #include "convert.h"
 #include "core/label_rule.h"
 #include "form/access_keys.h"
 #include "form/form_window.h"
-#include "form/loader.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -120,7 +121,7 @@ core::PixelRect rectOf(const QWidget* w) {
 
 }  // namespace
 
-void Loader::describeToAssistiveTechnology() {
+void describeToAssistiveTechnology(const std::vector<PlacedControl>& placed) {
     static const bool factoryInstalled = (QAccessible::installFactory(formWindowInterface),
                                           QAccessible::installFactory(comboBoxInterface), true);
     (void)factoryInstalled;
@@ -138,11 +139,8 @@ void Loader::describeToAssistiveTechnology() {
             if (c.widget == w->parentWidget()) return c;
         return containers.emplace_back(Container{w->parentWidget(), {}, {}, {}});
     };
-    for (Control* c : peer_.controls) {
-        // Objects such as the dialog control have no place on the window.
-        QWidget* w = c->peer_ ? c->peer_->widget.data() : nullptr;
-        if (!w) continue;
-        if (dynamic_cast<Label*>(c)) {
+    for (const auto& [c, w] : placed) {
+        if (dynamic_cast<const Label*>(c)) {
             auto* label = static_cast<QLabel*>(w);
             String name = core::nameFromCaption(fromQString(label->text()));
             if (name.empty()) continue;

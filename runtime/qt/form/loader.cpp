@@ -11,6 +11,7 @@
 #include <forms/controls.h>
 
 #include "core/access_key.h"
+#include "form/accessibility.h"
 #include "form/event_delivery.h"
 #include "form/form_window.h"
 #include "palette.h"
@@ -115,6 +116,14 @@ void Loader::orderTabs() {
             }
         }
     }
+}
+
+void Loader::describeToAssistiveTechnology() {
+    std::vector<PlacedControl> placed;
+    for (const Control* c : peer_.controls)
+        // Objects such as the dialog control have no place on the window.
+        if (QWidget* w = c->peer_ ? c->peer_->widget.data() : nullptr) placed.push_back({c, w});
+    detail::describeToAssistiveTechnology(placed);
 }
 
 }  // namespace forms::detail

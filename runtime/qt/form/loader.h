@@ -87,7 +87,7 @@ class Loader {
     void buildMenus(const std::vector<Menu*>& menus);
     // Chains the keyboard order by tab index.
     void orderTabs();
-    // Names the window and the boxes for assistive technology (accessibility.cpp); after
+    // Names the window and the boxes for assistive technology (accessibility.h); after
     // orderTabs, whose label buddies it keeps.
     void describeToAssistiveTechnology();
 

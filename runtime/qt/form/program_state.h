@@ -1,7 +1,19 @@
-// The state of the running program: its loaded forms, whether and how it ended, and its event
-// loop. What the state does is spread over the files of its jobs: lifecycle.cpp (loading, Show,
-// Unload, the close box, End), event_delivery.cpp (one handler at a time), error_message.cpp
-// (the run time's error message) and program_state.cpp (one program at a time, the event loop).
+// The state of the running program: its loaded forms, whether and how it ended, one handler at
+// a time, and its event loop. The rules it keeps:
+//   instance  -> the program-wide instance of a form class: made and loaded on first use, and
+//                again on the first use after Unload; a form that fails to load is not loaded
+//   Unload    -> hidden at once, destroyed from the event loop (never inside its own handler);
+//                the close box unloads too
+//   End       -> every window closes at once; no handler runs after it, not even the rest of
+//                the one that called End
+//   the last window closed ends the program with status 0
+//   a handler runs to its last line, to End, or to an error, which the run time's error message
+//   (a modal box over the active window, titled with the program's name, in its message
+//   language) reports before the program ends with status 1; nothing runs once it has ended;
+//   what a control put off to the handler's end runs as it ends; a failure outside any handler
+//   (start/application.h) is reported the same way
+//   the observer is told of every event delivered, Unload, End and the error message
+// Loading a form and showing it are the form's own (form.cpp).
 #pragma once
 
 #include <forms/observer.h>

@@ -1,4 +1,4 @@
-// A program's start, event loop and exit status; the executables' main.
+// A program's start, event loop, End and exit status; the executables' main.
 #include <forms/program.h>
 
 #include "core/messages.h"
@@ -39,6 +39,11 @@ void Program::startWith(const std::function<void()>& showStartForm) {
 }
 
 int Program::exec() { return state_->exec(); }
+
+void End(std::source_location where) {
+    detail::ProgramState::current().end(0, where);
+    throw detail::EndOfProgram{};
+}
 
 namespace {
 

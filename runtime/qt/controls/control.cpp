@@ -1,57 +1,50 @@
-// The members several control kinds map alike, once for all of them: Visible, Enabled,
-// BackColor, ForeColor and the font's FontBold, FontItalic, FontUnderline and FontSize.
+// Control: what every control kind shares, mapped once for all of them:
+//   the form     -> a control registers with its form when made; its widget goes with it
+//   Visible      -> shown or hidden; read as the control's own state, whatever its container's
+//   Enabled      -> setEnabled: greyed, no input, no focus; read as the control's own state
+//   BackColor    -> read and written in the kind's back role, filled (a kind without one, the
+//                   command button, maps its own)
+//   ForeColor    -> read and written in the kind's text roles (active and inactive; disabled
+//                   text keeps the system's grey). Left to its default, the text takes the
+//                   desktop's text colour where that reads on the control's background, else
+//                   black or white (palette.h), chosen anew when the desktop's palette changes
+//                   (desktop_palette_follower.h); a written colour stays as written
+//   FontBold, FontItalic, FontUnderline, FontSize -> the control's own font copy, all its text;
+//                   read back at once, and shown as one font change for a run of writes: when
+//                   the handler ends, or before the control next lays out a text, is shown or
+//                   paints (pending_font.h)
+//   These are Control's members (control.h); a kind declares those it has.
+#include <forms/control.h>
 #include <forms/error.h>
+#include <forms/form.h>
 
-#include "controls/control_widget.h"
 #include "controls/pending_font.h"
+#include "convert.h"
+#include "form/peer.h"
+#include "palette.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <cmath>
+#include <stdexcept>
 
 namespace forms {
 
-namespace detail {
-
 namespace {
-
-// Shows its control's colours anew after the desktop's palette changed: queued, so that every
-// widget of the window has taken the new palette first.
-class DesktopPaletteFollower : public QObject {
-  public:
-    explicit DesktopPaletteFollower(ControlPeer& peer) : QObject(peer.widget), peer_(peer) {
-        peer.widget->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        // A child widget is told of the desktop's new palette as a change of its own, as is
-        // every write of its colours: only a palette of the desktop's not seen before counts.
-        if (event->type() != QEvent::ApplicationPaletteChange &&
-            event->type() != QEvent::PaletteChange)
-            return false;
-        const qint64 desktop = QApplication::palette().cacheKey();
-        if (desktop == seen_) return false;
-        seen_ = desktop;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                showForeground(peer_.widget, peer_.colors, peer_.foreColor, peer_.backGiven);
-            },
-            Qt::QueuedConnection);
-        return false;
-    }
-
-  private:
-    ControlPeer& peer_;
-    qint64 seen_ = QApplication::palette().cacheKey();
-};
-
+// The largest font size a control accepts, in points: beyond it a single glyph's image runs to
+// megabytes while no screen shows even one character whole.
+constexpr float largestFontSize = 2048.0f;
 }  // namespace
 
-void followDesktopPalette(ControlPeer& peer) { new DesktopPaletteFollower(peer); }
+Control::Control(Form& form, const char* name) : name_(name) { form.add(this); }
 
-}  // namespace detail
+// The widget goes with the control, so no signal of it can reach a control that is gone.
+Control::~Control() {
+    if (peer_) delete peer_->widget.data();
+}
+
+detail::ControlPeer& Control::peer() const {
+    if (!peer_) throw std::logic_error("control used before its form was loaded");
+    return *peer_;
+}
 
 // A control's own state, whatever its container's: a control in a hidden or disabled frame
 // still reads as visible or enabled, as its handler last wrote it.
@@ -92,12 +85,6 @@ void Control::setForeColor(Color value) {
     p.foreColor = value;
     detail::showForeground(p.widget, p.colors, p.foreColor, p.backGiven);
 }
-
-namespace {
-// The largest font size a control accepts, in points: beyond it a single glyph's image runs to
-// megabytes while no screen shows even one character whole.
-constexpr float largestFontSize = 2048.0f;
-}  // namespace
 
 Truth Control::fontBold() const { return truthOf(peer().font.bold); }
 void Control::setFontBold(Truth value) {
