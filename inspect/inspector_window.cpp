@@ -6,6 +6,7 @@
 #include "saved_file.h"
 #include "source_view.h"
 #include "stepper.h"
+#include "trace_line_delegate.h"
 #include "trace_search.h"
 #include "tracer.h"
 
@@ -45,6 +46,7 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program), pr
     trace_->setObjectName(QStringLiteral("trace"));
     trace_->setHeaderHidden(true);
     trace_->setUniformRowHeights(true);
+    trace_->setItemDelegate(new TraceLineDelegate(trace_));
     trace_->setAccessibleName(tr("Trace"));
     trace_->setAccessibleDescription(
         tr("Each event, with the reads, writes and calls of its handler nested under it"));

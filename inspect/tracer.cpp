@@ -68,12 +68,14 @@ Tracer::Tracer(QTreeView* view) : view_(view) {
     view_->setModel(&model_);
     fitColumns(*view_);
     followCurrent();
-    // New lines reach the view in batches: once the program has been quiet for a moment, and
-    // during a burst of events twice a second, so that the burst costs the program a few
-    // updates of the view, not one per event.
-    flushTimer_.setInterval(quietInterval);
+    // New lines reach the view in batches: after a quiet spell as soon as the program has had
+    // its turn of the event loop (the start's lines with its windows, a learner's press at
+    // once), then once the program has been quiet for a moment, and during a burst of events
+    // twice a second, so that the burst costs the program a few updates of the view, not one
+    // per event.
     connect(&flushTimer_, &QTimer::timeout, this, [this] {
-        if (arrivedSinceTick_ && waitingFor_.elapsed() < longestWait) {
+        if (flushTimer_.interval() > 0 && arrivedSinceTick_ &&
+            waitingFor_.elapsed() < longestWait) {
             arrivedSinceTick_ = false;
             return;
         }
@@ -211,6 +213,8 @@ void Tracer::showLater() {
     }
     arrivedSinceTick_ = false;
     waitingFor_.start();
+    const bool quiet = !shownAt_.isValid() || shownAt_.elapsed() >= quietInterval;
+    flushTimer_.setInterval(quiet ? 0 : quietInterval);
     flushTimer_.start();
 }
 
@@ -222,6 +226,7 @@ void Tracer::showOpen() {
 void Tracer::flush() {
     flushTimer_.stop();
     if (waiting_.empty()) return;
+    shownAt_.start();
     const TraceEntry* newest = waiting_.back().get();
     model_.show(std::move(waiting_));
     waiting_.clear();

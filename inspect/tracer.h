@@ -132,6 +132,7 @@ class Tracer : public QObject, public forms::Observer {
     const TraceEntry* expanded_ = nullptr;              // the newest event, shown open
     QTimer flushTimer_;                                 // ticks while lines wait to be shown
     QElapsedTimer waitingFor_;                          // since the oldest waiting line came
+    QElapsedTimer shownAt_;                             // since lines were last shown
     bool arrivedSinceTick_ = false;                     // a line came since the last tick
     bool paused_ = false;
     std::size_t budget_ = defaultBudget;

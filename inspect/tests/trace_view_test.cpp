@@ -2,6 +2,7 @@
 // themselves, without copying, the newest event open and the ones before it closed, a burst of
 // presses whole, and a long value cut where it is shown but whole when copied.
 #include "inspected.h"
+#include "programs.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -48,6 +49,20 @@ class TraceViewTest : public QObject {
         QVERIFY(view->isExpanded(clear));
         QCOMPARE(shownLines(view, clear), QStringList{"write Text1.Text: \"Ciao Mario\" → \"\""});
         QCOMPARE(shownLines(view, press).size(), 13);
+    }
+
+    // The start's lines are in the view as soon as the event loop has had its first turn,
+    // when the windows are painted: they wait for no batch.
+    void theStartsLinesComeWithTheWindows() {
+        const InspectedProgram& greetwin = *findProgram("greetwin");
+        InspectorWindow inspector(QStringLiteral("greetwin"));
+        auto program = std::make_unique<forms::Program>(greetwin.info);
+        greetwin.start(*program);
+        inspector.showBeside(nullptr);
+        QCoreApplication::processEvents();
+        const auto* view = inspector.findChild<QTreeView*>(QStringLiteral("trace"));
+        QCOMPARE(shownLines(view), QStringList({"Form1: Form_Load (no handler)", "Show Form1"}));
+        forms::testing::stopProgram(program);
     }
 
     void aBurstOfPressesReachesTheViewWhole() {
