@@ -31,7 +31,7 @@ QPixmap pictureOf(const QString& text, const QFont& font, const QColor& fore, co
     p.setFont(font);
     p.setPen(fore);
     p.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               visiblePart(text, QFontMetrics(font), size.width()));
+               text);
     return picture;
 }
 
@@ -71,6 +71,9 @@ void TraceLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     } else {
         const QColor back = o.palette.color(group, QPalette::Base);
         const qreal ratio = painter->device()->devicePixelRatioF();
+        // Keyed by what shows: a greeting that grows beyond the row's end shows the same at
+        // each press.
+        const QString shown = visiblePart(o.text, QFontMetrics(o.font), text.width());
         const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 ")
                                 .arg(fore.rgba())
                                 .arg(back.rgba())
@@ -78,11 +81,11 @@ void TraceLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                                 .arg(text.width())
                                 .arg(text.height())
                                 .arg(o.font.key()) +
-                            o.text;
+                            shown;
         auto picture = drawn_.constFind(key);
         if (picture == drawn_.constEnd()) {
             if (drawn_.size() >= keptPictures) drawn_.clear();
-            picture = drawn_.insert(key, pictureOf(o.text, o.font, fore, back, text.size(), ratio));
+            picture = drawn_.insert(key, pictureOf(shown, o.font, fore, back, text.size(), ratio));
         }
         painter->drawPixmap(text.topLeft(), *picture);
     }
