@@ -31,8 +31,8 @@ struct Starting {
 
 Starting* starting = nullptr;
 
-// The names of a platform specification: "wayland;xcb" tries each in turn, and a name may carry
-// options after a colon ("offscreen:fontengine=freetype").
+// The platform names that -platform or QT_QPA_PLATFORM gives: "wayland;xcb" tries each in turn,
+// and a name may carry options after a colon ("offscreen:fontengine=freetype").
 std::vector<QString> namesOf(const std::string& platform) {
     std::vector<QString> names;
     for (const QString& part :
