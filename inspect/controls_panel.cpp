@@ -220,8 +220,12 @@ ControlsPanel::ControlsPanel(QWidget* parent) : QWidget(parent) {
     design_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     values_ = table(QStringLiteral("currentValues"),
                     {tr("Property"), tr("Current value"), tr("Last written by")});
-    // One line a value: a long writer is cut short, and whole in its tool tip.
+    // One line a value: the values get the room, and a long writer is cut short, whole in its
+    // tool tip.
     values_->setWordWrap(false);
+    values_->horizontalHeader()->setStretchLastSection(false);
+    values_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    values_->setColumnWidth(2, values_->horizontalHeader()->sectionSizeHint(2));
     values_->setAccessibleName(tr("Current values"));
     values_->setAccessibleDescription(tr("Press F2 on a value to change it"));
     values_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
