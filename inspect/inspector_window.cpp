@@ -9,6 +9,7 @@
 #include "trace_line_delegate.h"
 #include "trace_search.h"
 #include "tracer.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -41,6 +41,7 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program), pr
     setAccessibleName(windowTitle());
     // The program's window keeps the focus when the inspector opens beside it.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    placement_ = new WindowPlacement(this);
 
     trace_ = new QTreeView;
     trace_->setObjectName(QStringLiteral("trace"));
@@ -193,16 +194,7 @@ void InspectorWindow::showEventBreak() {
 }
 
 void InspectorWindow::showBeside(QWidget* window) {
-    if (window) {
-        const QRect frame = window->frameGeometry();
-        QPoint place(frame.right() + 12, frame.top());
-        if (const QScreen* screen = window->screen()) {
-            const QRect room = screen->availableGeometry();
-            if (place.x() + width() > room.right())
-                place.setX(std::max(room.left(), room.right() - width()));
-        }
-        move(place);
-    }
+    placement_->place(window);
     show();
     controls_->reloadForms();
 }

@@ -16,6 +16,7 @@ class SourceView;
 class Stepper;
 class Tracer;
 struct TraceEntry;
+class WindowPlacement;
 
 class InspectorWindow : public QWidget {
     Q_OBJECT
@@ -24,7 +25,8 @@ class InspectorWindow : public QWidget {
     explicit InspectorWindow(const QString& program);
     ~InspectorWindow() override;
 
-    // Opens beside `window`, to its right where the screen has room.
+    // Opens beside the program's windows, `window` first, and keeps out of their way as they
+    // open and move.
     void showBeside(QWidget* window);
     // Says that the program ended with `status`, above the whole trace, and takes the focus.
     void showEnded(int status);
@@ -57,4 +59,5 @@ class InspectorWindow : public QWidget {
     // Shows whether the program stops at the event chosen in the trace.
     void showEventBreak();
     QPushButton* pause_;
+    WindowPlacement* placement_;
 };

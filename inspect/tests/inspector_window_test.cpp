@@ -5,8 +5,10 @@
 #include "translation.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSet>
@@ -48,6 +50,40 @@ std::size_t answeredInOrder(const std::function<void()>& action,
     return next;
 }
 
+// The captions a user reads in `window`, as compared: without access-key marks, ellipses and
+// closing colons, case folded.
+QSet<QString> captionsIn(const QWidget* window, bool withMenus) {
+    QSet<QString> captions;
+    auto add = [&](QString text) {
+        text.remove(u'&').remove(u'…');
+        text = text.trimmed();
+        if (text.endsWith(u':')) text.chop(1);
+        if (!text.isEmpty()) captions << text.toCaseFolded();
+    };
+    add(window->windowTitle());
+    for (const auto* b : window->findChildren<QAbstractButton*>()) add(b->text());
+    for (const auto* l : window->findChildren<QLabel*>()) add(l->text());
+    for (const auto* t : window->findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) add(t->tabText(i));
+    if (withMenus)
+        for (const auto* a : window->findChildren<QAction*>()) add(a->text());
+    return captions;
+}
+
+// The first word of each step of a handler the trace tells, a read, get, write, put or call of a
+// control's member ("legge Text2.Text → …"): not the nested events, the run time's own steps
+// and sentences, or the error message.
+QSet<QString> verbsOf(const QStringList& trace) {
+    QSet<QString> verbs;
+    for (const QString& line : trace) {
+        const QStringList words = line.trimmed().split(u' ');
+        if (line.startsWith(u' ') && words.size() > 1 && words[1].contains(u'.') &&
+            !words[0].endsWith(u':'))
+            verbs << words[0];
+    }
+    return verbs;
+}
+
 }  // namespace
 
 class InspectorWindowTest : public QObject {
@@ -61,7 +97,7 @@ class InspectorWindowTest : public QObject {
         {
             Inspected inspected("greetbanner", "Form1");
             InspectorWindow& inspector = inspected.inspector();
-            QCOMPARE(inspector.findChild<QAbstractButton*>("clearTrace")->text(), "Ca&ncella");
+            QCOMPARE(inspector.findChild<QAbstractButton*>("clearTrace")->text(), "Sv&uota");
             QCOMPARE(inspector.findChild<QTabWidget*>("pages")->tabText(1), "&Controlli");
             inspected.clearTrace();
             QVERIFY(inspected.run("click Option1"));
@@ -71,6 +107,54 @@ class InspectorWindowTest : public QObject {
             QCOMPARE(inspected.trace().value(2),
                      "  scrive Label1.ForeColor: 0x00000000 → 0x000000FF");
         }
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // In each language no caption of the inspector repeats one of a program's windows, and the
+    // trace tells each read, get, write, put and call in one voice.
+    void oneVoiceAndNoCaptionOfTheProgramsOwn_data() {
+        QTest::addColumn<bool>("italian");
+        QTest::addColumn<QSet<QString>>("verbs");
+        QTest::newRow("Italian") << true << QSet<QString>{"legge", "scrive", "chiama"};
+        QTest::newRow("English") << false << QSet<QString>{"read", "write", "get", "put", "call"};
+    }
+    void oneVoiceAndNoCaptionOfTheProgramsOwn() {
+        QFETCH(bool, italian);
+        QFETCH(QSet<QString>, verbs);
+        QTranslator translator;
+        if (italian) {
+            QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+            QVERIFY(installInspectorTranslation(translator));
+        }
+        const std::pair<const char*, const char*> programs[] = {
+            {"greetwin", "menu Visualizza Form/Form1"},
+            {"greetstyle", ""},
+            {"capitals", ""},
+            {"greetbanner", ""}};
+        for (const auto& [name, opening] : programs) {
+            Inspected inspected(name, "Form1");
+            QVERIFY(inspected.window() && inspected.run(QString::fromLatin1(opening)));
+            QSet<QString> shown;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->inherits("forms::detail::FormWindow"))
+                    shown |= captionsIn(w, true);
+            const QSet<QString> both = captionsIn(&inspected.inspector(), false) & shown;
+            QVERIFY2(both.isEmpty(), qPrintable(name + QStringLiteral(": ") +
+                                                QStringList(both.begin(), both.end()).join(u',')));
+        }
+        QSet<QString> told;
+        const std::pair<const char*, const char*> handlers[] = {
+            {"greetwin",
+             "menu Visualizza Form/Form1; window Form2; colour ok 102030; menu Scegli/Colore; "
+             "type Text2 Anna; click cmdVisualizza"},
+            {"capitals", "type cboRegione PUGLIA; click Command1"}};
+        for (const auto& [name, script] : handlers) {
+            Inspected inspected(name, "Form1");
+            QVERIFY(inspected.run(QString::fromLatin1(script)));
+            told |= verbsOf(inspected.trace());
+        }
+        QCOMPARE(told, verbs);
         QCoreApplication::removeTranslator(&translator);
         QLocale::setDefault(QLocale::c());
     }

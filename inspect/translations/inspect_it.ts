@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>Ca&amp;ncella</translation>
+        <translation>Sv&amp;uota</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
@@ -521,11 +521,11 @@
     <name>TraceModel</name>
     <message>
         <source>get</source>
-        <translation>leggi</translation>
+        <translation>legge</translation>
     </message>
     <message>
         <source>put</source>
-        <translation>scrivi</translation>
+        <translation>scrive</translation>
     </message>
     <message>
         <source>call</source>

@@ -1,0 +1,122 @@
+// Where the inspector's window goes: the place it takes beside the program's windows for each
+// arrangement on a screen, and, under a real window manager, beside greetwin's windows where the
+// window manager put them, out of the way when the greeting window opens or is moved over it.
+#include "forms_test.h"
+#include "inspected_programs.h"
+#include "inspector_window.h"
+#include "window_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+// What of `inspector` lies off its screen or over one of `windows`, or an empty text.
+QString outOfPlace(const QWidget* inspector, const QList<QWidget*>& windows) {
+    const QRect frame = inspector->frameGeometry();
+    if (!inspector->screen()->availableGeometry().contains(frame))
+        return QStringLiteral("off the screen");
+    for (const QWidget* w : windows)
+        if (frame.intersects(w->frameGeometry())) return QStringLiteral("over ") + w->objectName();
+    return {};
+}
+
+// Whether `inspector` is right of `window` at its top, the gap between them 12 pixels, give or
+// take one.
+bool besideAtItsRight(const QWidget* inspector, const QWidget* window) {
+    const QRect i = inspector->frameGeometry(), w = window->frameGeometry();
+    return i.top() == w.top() && std::abs(i.left() - w.right() - 13) <= 1;
+}
+QString where(const QWidget* inspector, const QWidget* window) {
+    const QRect i = inspector->frameGeometry(), w = window->frameGeometry();
+    return QStringLiteral("inspector at %1,%2, window's frame %3,%4 to %5,%6")
+        .arg(i.left())
+        .arg(i.top())
+        .arg(w.left())
+        .arg(w.top())
+        .arg(w.right())
+        .arg(w.bottom());
+}
+
+}  // namespace
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void placeBeside_data() {
+        QTest::addColumn<QList<QRect>>("windows");
+        QTest::addColumn<QRect>("room");
+        QTest::addColumn<QRect>("place");
+        const QRect desktop(0, 0, 1920, 1080), laptop(0, 0, 1280, 1024);
+        QTest::newRow("right of the window, at its top")
+            << QList<QRect>{{100, 100, 400, 300}} << desktop << QRect(512, 100, 640, 520);
+        QTest::newRow("left where the right has no room")
+            << QList<QRect>{{1300, 100, 400, 300}} << desktop << QRect(648, 100, 640, 520);
+        QTest::newRow("up where the window is low on the screen")
+            << QList<QRect>{{100, 700, 400, 300}} << desktop << QRect(512, 560, 640, 520);
+        QTest::newRow("right of both windows, at the first one's top")
+            << QList<QRect>{{100, 100, 400, 300}, {300, 450, 450, 330}} << desktop
+            << QRect(762, 100, 640, 520);
+        QTest::newRow("below a window wide as the screen, at the right")
+            << QList<QRect>{{0, 0, 1920, 300}} << desktop << QRect(1280, 312, 640, 520);
+        QTest::newRow("narrower beside a window in the middle of a small screen")
+            << QList<QRect>{{440, 362, 400, 300}} << laptop << QRect(852, 362, 428, 520);
+        QTest::newRow("no window: the screen's corner")
+            << QList<QRect>{} << desktop << QRect(0, 0, 640, 520);
+    }
+    void placeBeside() {
+        QFETCH(QList<QRect>, windows);
+        QFETCH(QRect, room);
+        QFETCH(QRect, place);
+        QCOMPARE(::placeBeside({640, 520}, {400, 300}, windows, room), place);
+    }
+
+    // A screen with no room beside the window, nor for a narrower inspector: the place least over
+    // the window, on the screen.
+    void onTheScreenWhateverTheRoom() {
+        const QRect room(0, 0, 1000, 700), window(300, 200, 400, 300);
+        const QRect place = ::placeBeside({640, 520}, {400, 300}, {window}, room);
+        QVERIFY(room.contains(place));
+        QCOMPARE(place.size(), QSize(640, 520));
+        QVERIFY((place & window).width() * (place & window).height() < 400 * 300);
+    }
+
+    void besideTheProgramUnderAWindowManager() {
+        if (QGuiApplication::platformName() != u"xcb")
+            QSKIP("needs an X display with a window manager (under_window_manager.sh)");
+        // Started as the inspect command starts it: the inspector shown at once, before the
+        // window manager has placed the program's window.
+        const InspectedProgram& greetwin = *findProgram("greetwin");
+        auto program = std::make_unique<forms::Program>(greetwin.info);
+        InspectorWindow inspector("greetwin");  // observes from the start, and ends first
+        greetwin.start(*program);
+        inspector.showBeside(forms::testing::formWindow("Form1"));
+        QWidget* launcher = forms::testing::activeFormWindow("Form1");
+        QVERIFY(launcher);
+        // The window manager has framed and placed the launcher; the inspector is right of it,
+        // at its top.
+        QTRY_VERIFY(launcher->frameGeometry() != launcher->geometry());
+        // (The gap between them may be a pixel off: the window manager tells a frame's edges
+        // after it has placed the window inside it.)
+        QTRY_VERIFY2(besideAtItsRight(&inspector, launcher),
+                     qPrintable(where(&inspector, launcher)));
+        QVERIFY2(launcher->frameGeometry().left() > 0, "the window manager kept the corner");
+        QCOMPARE(outOfPlace(&inspector, {launcher}), QString());
+
+        // The greeting window opens where the window manager puts it, the inspector beside both.
+        QVERIFY(forms::testing::chooseMenu(launcher, {"Visualizza Form", "Form1"}));
+        QWidget* greeting = nullptr;
+        QTRY_VERIFY((greeting = forms::testing::formWindow("Form2")) &&
+                    greeting->frameGeometry() != greeting->geometry());
+        QTRY_COMPARE(outOfPlace(&inspector, {launcher, greeting}), QString());
+
+        // Moved over the inspector, as a user drags it, the greeting window gets the room.
+        greeting->move(inspector.frameGeometry().topLeft() + QPoint(40, 40));
+        QTRY_COMPARE(outOfPlace(&inspector, {launcher, greeting}), QString());
+    }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "placement_test.moc"
