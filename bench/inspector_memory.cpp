@@ -10,9 +10,7 @@
 // a letter there and presses the real button. The heap in use and the resident set are taken
 // after the first press and after the last, with the allocator's free memory given back first;
 // their growth is printed per press, median of the rounds, for both.
-#include "forms_test.h"
-#include "greetwin/program.h"
-#include "inspector_window.h"
+#include "greeting_round.h"
 #include "process_memory.h"
 #include "tracer.h"
 
@@ -33,11 +31,6 @@ using namespace forms::testing;
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 struct Memory {
     double heap = 0;      // bytes
     double resident = 0;  // bytes
@@ -51,19 +44,10 @@ Memory now() {
 
 // The growth per press over one round.
 Memory pressRound(bool inspected, int presses, qsizetype length) {
-    std::unique_ptr<InspectorWindow> inspector;
-    if (inspected) inspector = std::make_unique<InspectorWindow>(QStringLiteral("greetwin"));
-    auto program = std::make_unique<forms::Program>(greetwin::programInfo);
-    program->start<greetwin::StartForm>();
-    if (inspector) inspector->showBeside(formWindow("Form1"));
-    chooseMenu(formWindow("Form1"), {"Visualizza Form", "Form1"});
-    QWidget* window = formWindow("Form2");
-    if (!window) {
-        std::fprintf(stderr, "inspector_memory: the greeting window did not open\n");
-        std::exit(1);
-    }
-    typeText(control<QLineEdit>(window, "Text2"), QStringLiteral("Mario"));
-    auto* button = control<QAbstractButton>(window, "cmdVisualizza");
+    const GreetingRound greetwin("inspector_memory", inspected);
+    InspectorWindow* inspector = greetwin.inspector();
+    QWidget* window = greetwin.window();
+    QAbstractButton* button = greetwin.showButton();
     auto* box = control<QPlainTextEdit>(window, "Text1");
     box->setPlainText(QStringLiteral("Ciao Mario").repeated(length / 10 + 1).left(length));
     button->click();
@@ -79,8 +63,6 @@ Memory pressRound(bool inspected, int presses, qsizetype length) {
     }
     if (inspector) inspector->tracer().flush();
     const Memory last = now();
-    inspector.reset();
-    stopProgram(program);
     return {(last.heap - first.heap) / presses, (last.resident - first.resident) / presses};
 }
 

@@ -10,9 +10,7 @@
 // runs for a user (the trace's updates and every repaint among it). The figure is the
 // process's processor time over the presses and the pauses after them, divided by the
 // presses. It prints the median of both and the median of the per-round ratios.
-#include "forms_test.h"
-#include "greetwin/program.h"
-#include "inspector_window.h"
+#include "greeting_round.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,11 +30,6 @@ using namespace forms::testing;
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double cpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -52,29 +45,15 @@ void idle(int ms) {
 
 // The processor time of one press, in ms, a round of `presses` presses `apart` ms apart.
 double paceRound(bool inspected, int presses, int apart) {
-    std::unique_ptr<InspectorWindow> inspector;
-    if (inspected) inspector = std::make_unique<InspectorWindow>(QStringLiteral("greetwin"));
-    auto program = std::make_unique<forms::Program>(greetwin::programInfo);
-    program->start<greetwin::StartForm>();
-    if (inspector) inspector->showBeside(formWindow("Form1"));
-    chooseMenu(formWindow("Form1"), {"Visualizza Form", "Form1"});
-    QWidget* window = formWindow("Form2");
-    if (!window) {
-        std::fprintf(stderr, "inspector_pace: the greeting window did not open\n");
-        std::exit(1);
-    }
-    typeText(control<QLineEdit>(window, "Text2"), QStringLiteral("Mario"));
-    auto* button = control<QAbstractButton>(window, "cmdVisualizza");
+    const GreetingRound greetwin("inspector_pace", inspected);
+    QAbstractButton* button = greetwin.showButton();
     idle(600);
     const double before = cpuMs();
     for (int i = 0; i < presses; ++i) {
         QTest::mouseClick(button, Qt::LeftButton);
         idle(apart);
     }
-    const double perPress = (cpuMs() - before) / presses;
-    inspector.reset();
-    stopProgram(program);
-    return perPress;
+    return (cpuMs() - before) / presses;
 }
 
 }  // namespace

@@ -10,9 +10,7 @@
 // and how many greeting events the inspector's trace holds at the end of its rounds. With
 // --alone it runs only the rounds without the inspector: the presses are `pressAll`, for
 // `valgrind --tool=callgrind --toggle-collect='*pressAll*'` to count their instructions.
-#include "forms_test.h"
-#include "greetwin/program.h"
-#include "inspector_window.h"
+#include "greeting_round.h"
 #include "tracer.h"
 
 #include <QAbstractButton>
@@ -31,11 +29,6 @@ using namespace forms::testing;
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 struct Round {
     double milliseconds = 0;
     int tracedPresses = 0;
@@ -51,19 +44,10 @@ struct Round {
 }
 
 Round pressRound(bool inspected, int presses) {
-    std::unique_ptr<InspectorWindow> inspector;
-    if (inspected) inspector = std::make_unique<InspectorWindow>(QStringLiteral("greetwin"));
-    auto program = std::make_unique<forms::Program>(greetwin::programInfo);
-    program->start<greetwin::StartForm>();
-    if (inspector) inspector->showBeside(formWindow("Form1"));
-    chooseMenu(formWindow("Form1"), {"Visualizza Form", "Form1"});
-    QWidget* window = formWindow("Form2");
-    if (!window) {
-        std::fprintf(stderr, "inspector_presses: the greeting window did not open\n");
-        std::exit(1);
-    }
-    typeText(control<QLineEdit>(window, "Text2"), QStringLiteral("Mario"));
-    auto* button = control<QAbstractButton>(window, "cmdVisualizza");
+    const GreetingRound greetwin("inspector_presses", inspected);
+    InspectorWindow* inspector = greetwin.inspector();
+    QWidget* window = greetwin.window();
+    QAbstractButton* button = greetwin.showButton();
     QWidget* box = control<QWidget>(window, "Text1");
     QElapsedTimer timer;
     timer.start();
@@ -74,8 +58,6 @@ Round pressRound(bool inspected, int presses) {
         round.tracedPresses = static_cast<int>(
             std::count(lines.begin(), lines.end(), QStringLiteral("Form2: cmdVisualizza_Click")));
     }
-    inspector.reset();
-    stopProgram(program);
     return round;
 }
 

@@ -1,0 +1,40 @@
+// One bench round's greetwin (greeting_round.h).
+#include "greeting_round.h"
+
+#include "greetwin/program.h"
+
+#include <QLineEdit>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace forms::testing;
+
+GreetingRound::GreetingRound(const char* bench, bool inspected) {
+    if (inspected) inspector_ = std::make_unique<InspectorWindow>(QStringLiteral("greetwin"));
+    program_ = std::make_unique<forms::Program>(greetwin::programInfo);
+    program_->start<greetwin::StartForm>();
+    if (inspector_) inspector_->showBeside(formWindow("Form1"));
+    chooseMenu(formWindow("Form1"), {"Visualizza Form", "Form1"});
+    window_ = formWindow("Form2");
+    if (!window_) {
+        std::fprintf(stderr, "%s: the greeting window did not open\n", bench);
+        std::exit(1);
+    }
+    typeText(control<QLineEdit>(window_, "Text2"), QStringLiteral("Mario"));
+}
+
+// The inspector goes first, as it went in each bench, so the program ends unobserved.
+GreetingRound::~GreetingRound() {
+    inspector_.reset();
+    stopProgram(program_);
+}
+
+QAbstractButton* GreetingRound::showButton() const {
+    return control<QAbstractButton>(window_, "cmdVisualizza");
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
