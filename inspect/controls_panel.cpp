@@ -69,10 +69,7 @@ QString fontText(const forms::FontDesc& f) {
     return parts.join(QStringLiteral(", "));
 }
 
-// Colours are the members whose name ends so: BackColor, ForeColor.
-bool isColour(const forms::PropertyBase& p) {
-    return QString::fromLatin1(p.name()).endsWith(QLatin1String("Color"));
-}
+bool isColour(const forms::PropertyBase& p) { return p.kind() == forms::ValueKind::ColorValue; }
 
 QString truthText(bool b) {
     return readable(forms::ValueKind::TruthValue, toQString(forms::valueText(forms::truthOf(b))));
