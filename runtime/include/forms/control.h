@@ -1,4 +1,5 @@
-// The base of every control: its place on a form, and the design values all kinds share.
+// The base of every control: its place on a form, its widget made when the form loads, and
+// whether it is shown.
 #pragma once
 
 #include <forms/property.h>
@@ -36,36 +37,10 @@ class Control : public PropertyOwner {
 
     detail::ControlPeer& peer() const;
 
-    // The members several kinds share, mapped once for all of them (qt/controls/control.cpp);
-    // a kind declares those it has, e.g. `VisibleMember Visible{this, "Visible"};`.
+    // Shown or hidden, read as the control's own state whatever its container's (control.cpp).
     Truth visible() const;
     void setVisible(Truth value);
-    Truth enabled() const;
-    void setEnabled(Truth value);
-    Color backColor() const;
-    void setBackColor(Color value);
-    Color foreColor() const;
-    void setForeColor(Color value);
-    // The control's own font copy; a handler's run of writes is shown as one font change.
-    Truth fontBold() const;
-    void setFontBold(Truth value);
-    Truth fontItalic() const;
-    void setFontItalic(Truth value);
-    Truth fontUnderline() const;
-    void setFontUnderline(Truth value);
-    float fontSize() const;
-    void setFontSize(float points);
-
     using VisibleMember = Property<Control, Truth, &Control::visible, &Control::setVisible>;
-    using EnabledMember = Property<Control, Truth, &Control::enabled, &Control::setEnabled>;
-    using BackColorMember = Property<Control, Color, &Control::backColor, &Control::setBackColor>;
-    using ForeColorMember = Property<Control, Color, &Control::foreColor, &Control::setForeColor>;
-    using FontBoldMember = Property<Control, Truth, &Control::fontBold, &Control::setFontBold>;
-    using FontItalicMember =
-        Property<Control, Truth, &Control::fontItalic, &Control::setFontItalic>;
-    using FontUnderlineMember =
-        Property<Control, Truth, &Control::fontUnderline, &Control::setFontUnderline>;
-    using FontSizeMember = Property<Control, float, &Control::fontSize, &Control::setFontSize>;
 
   private:
     friend class detail::Loader;

@@ -6,6 +6,7 @@
 
 #include <forms/control.h>
 #include <forms/property.h>
+#include <forms/styled_control.h>
 
 namespace forms {
 
@@ -13,7 +14,7 @@ namespace forms {
 enum ButtonStyle : std::int16_t { StandardButton = 0, GraphicalButton = 1 };
 
 // A command button; a standard one keeps the system's face whatever its back colour.
-class CommandButton : public Control {
+class CommandButton : public StyledControl {
   public:
     struct Design {
         const char* name = "";
@@ -33,22 +34,13 @@ class CommandButton : public Control {
   private:
     String caption() const;
     void setCaption(String value);
-    Color backColor() const;
-    void setBackColor(Color value);
+    // Its own BackColor: kept for a standard button, shown only on a graphical one's face.
+    Color backColor() const override;
+    void setBackColor(Color value) override;
 
   public:
     Property<CommandButton, String, &CommandButton::caption, &CommandButton::setCaption> Caption{
         this, "Caption"};
-    // Kept for a standard button, shown only on a graphical one's face.
-    Property<CommandButton, Color, &CommandButton::backColor, &CommandButton::setBackColor>
-        BackColor{this, "BackColor"};
-    ForeColorMember ForeColor{this, "ForeColor"};
-    EnabledMember Enabled{this, "Enabled"};
-    VisibleMember Visible{this, "Visible"};
-    FontBoldMember FontBold{this, "FontBold"};
-    FontItalicMember FontItalic{this, "FontItalic"};
-    FontUnderlineMember FontUnderline{this, "FontUnderline"};
-    FontSizeMember FontSize{this, "FontSize"};
     Event Click;
 
   private:
@@ -59,7 +51,7 @@ class CommandButton : public Control {
 };
 
 // A text box: one line, or `multiLine`, wrapping its text at its width.
-class TextBox : public Control {
+class TextBox : public StyledControl {
   public:
     struct Design {
         const char* name = "";
@@ -97,14 +89,6 @@ class TextBox : public Control {
 
     Property<TextBox, String, &TextBox::text, &TextBox::setText, &TextBox::lentText> Text{this,
                                                                                           "Text"};
-    BackColorMember BackColor{this, "BackColor"};
-    ForeColorMember ForeColor{this, "ForeColor"};
-    EnabledMember Enabled{this, "Enabled"};
-    VisibleMember Visible{this, "Visible"};
-    FontBoldMember FontBold{this, "FontBold"};
-    FontItalicMember FontItalic{this, "FontItalic"};
-    FontUnderlineMember FontUnderline{this, "FontUnderline"};
-    FontSizeMember FontSize{this, "FontSize"};
     FontObject Font{this};
 
   private:
@@ -118,7 +102,7 @@ enum Alignment : std::int16_t { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 }
 enum BorderStyle : std::int16_t { NoBorder = 0, SingleBorder = 1 };
 
 // A label: a caption the user cannot edit, wrapped at its width.
-class Label : public Control {
+class Label : public StyledControl {
   public:
     struct Design {
         const char* name = "";
@@ -141,22 +125,15 @@ class Label : public Control {
 
   public:
     Property<Label, String, &Label::caption, &Label::setCaption> Caption{this, "Caption"};
-    BackColorMember BackColor{this, "BackColor"};
-    ForeColorMember ForeColor{this, "ForeColor"};
-    EnabledMember Enabled{this, "Enabled"};
-    VisibleMember Visible{this, "Visible"};
-    FontBoldMember FontBold{this, "FontBold"};
-    FontItalicMember FontItalic{this, "FontItalic"};
-    FontUnderlineMember FontUnderline{this, "FontUnderline"};
-    FontSizeMember FontSize{this, "FontSize"};
 
   private:
     void create(detail::Loader& loader) override;
     Design design_;
 };
 
-// A frame: a captioned box that contains other controls; its option buttons form one group.
-class Frame : public Control {
+// A frame: a captioned box that contains other controls; its option buttons form one group, and
+// disabling or hiding it does the same to every control in it.
+class Frame : public StyledControl {
   public:
     struct Design {
         const char* name = "";
@@ -177,15 +154,6 @@ class Frame : public Control {
 
   public:
     Property<Frame, String, &Frame::caption, &Frame::setCaption> Caption{this, "Caption"};
-    BackColorMember BackColor{this, "BackColor"};
-    ForeColorMember ForeColor{this, "ForeColor"};
-    // Disabling or hiding a frame does the same to every control in it.
-    EnabledMember Enabled{this, "Enabled"};
-    VisibleMember Visible{this, "Visible"};
-    FontBoldMember FontBold{this, "FontBold"};
-    FontItalicMember FontItalic{this, "FontItalic"};
-    FontUnderlineMember FontUnderline{this, "FontUnderline"};
-    FontSizeMember FontSize{this, "FontSize"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -193,7 +161,7 @@ class Frame : public Control {
 };
 
 // A check box; its Click comes after its Value has changed, however the user changed it.
-class CheckBox : public Control {
+class CheckBox : public StyledControl {
   public:
     struct Design {
         const char* name = "";
@@ -218,14 +186,6 @@ class CheckBox : public Control {
 
   public:
     Property<CheckBox, String, &CheckBox::caption, &CheckBox::setCaption> Caption{this, "Caption"};
-    BackColorMember BackColor{this, "BackColor"};
-    ForeColorMember ForeColor{this, "ForeColor"};
-    EnabledMember Enabled{this, "Enabled"};
-    VisibleMember Visible{this, "Visible"};
-    FontBoldMember FontBold{this, "FontBold"};
-    FontItalicMember FontItalic{this, "FontItalic"};
-    FontUnderlineMember FontUnderline{this, "FontUnderline"};
-    FontSizeMember FontSize{this, "FontSize"};
     Property<CheckBox, std::int16_t, &CheckBox::value, &CheckBox::setValue> Value{this, "Value"};
     Event Click;
 
@@ -236,7 +196,7 @@ class CheckBox : public Control {
 
 // An option button; at most one in a container is on. Its Click comes only when it has become
 // the one that is on; writing False to Value turns it off and raises nothing.
-class OptionButton : public Control {
+class OptionButton : public StyledControl {
   public:
     struct Design {
         const char* name = "";
@@ -262,14 +222,6 @@ class OptionButton : public Control {
   public:
     Property<OptionButton, String, &OptionButton::caption, &OptionButton::setCaption> Caption{
         this, "Caption"};
-    BackColorMember BackColor{this, "BackColor"};
-    ForeColorMember ForeColor{this, "ForeColor"};
-    EnabledMember Enabled{this, "Enabled"};
-    VisibleMember Visible{this, "Visible"};
-    FontBoldMember FontBold{this, "FontBold"};
-    FontItalicMember FontItalic{this, "FontItalic"};
-    FontUnderlineMember FontUnderline{this, "FontUnderline"};
-    FontSizeMember FontSize{this, "FontSize"};
     Property<OptionButton, Truth, &OptionButton::value, &OptionButton::setValue> Value{this,
                                                                                        "Value"};
     Event Click;
@@ -284,7 +236,7 @@ class OptionButton : public Control {
 enum ComboBoxStyle : std::int16_t { DropDownCombo = 0 };
 
 // A drop-down combo box.
-class ComboBox : public Control {
+class ComboBox : public StyledControl {
   public:
     struct Design {
         const char* name = "";
@@ -311,14 +263,6 @@ class ComboBox : public Control {
 
   public:
     Property<ComboBox, String, &ComboBox::text, &ComboBox::setText> Text{this, "Text"};
-    BackColorMember BackColor{this, "BackColor"};
-    ForeColorMember ForeColor{this, "ForeColor"};
-    EnabledMember Enabled{this, "Enabled"};
-    VisibleMember Visible{this, "Visible"};
-    FontBoldMember FontBold{this, "FontBold"};
-    FontItalicMember FontItalic{this, "FontItalic"};
-    FontUnderlineMember FontUnderline{this, "FontUnderline"};
-    FontSizeMember FontSize{this, "FontSize"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -327,7 +271,7 @@ class ComboBox : public Control {
 
 // A list box of one column with one item selectable at a time. `integralHeight` shrinks it to
 // whole rows.
-class ListBox : public Control {
+class ListBox : public StyledControl {
   public:
     struct Design {
         const char* name = "";
@@ -346,15 +290,6 @@ class ListBox : public Control {
 
     void AddItem(const String& item, std::source_location where = std::source_location::current());
     void Clear(std::source_location where = std::source_location::current());
-
-    BackColorMember BackColor{this, "BackColor"};
-    ForeColorMember ForeColor{this, "ForeColor"};
-    EnabledMember Enabled{this, "Enabled"};
-    VisibleMember Visible{this, "Visible"};
-    FontBoldMember FontBold{this, "FontBold"};
-    FontItalicMember FontItalic{this, "FontItalic"};
-    FontUnderlineMember FontUnderline{this, "FontUnderline"};
-    FontSizeMember FontSize{this, "FontSize"};
 
   private:
     void create(detail::Loader& loader) override;

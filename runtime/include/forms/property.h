@@ -6,6 +6,7 @@
 #include <forms/value_text.h>
 #include <forms/values.h>
 
+#include <algorithm>
 #include <functional>
 #include <source_location>
 #include <string_view>
@@ -60,6 +61,13 @@ class PropertyOwner {
   protected:
     PropertyOwner() = default;
     ~PropertyOwner() = default;
+
+    // Moves `lead`, one of the owner's properties, to the front of the list, ahead of those its
+    // base declared: a control's caption or text heads the list tools show.
+    void listFirst(const PropertyBase& lead) {
+        const auto at = std::find(properties_.begin(), properties_.end(), &lead);
+        std::rotate(properties_.begin(), at, at + 1);
+    }
 
   private:
     template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T), auto Lent>

@@ -5,9 +5,7 @@
 //   Click     <- a write to Value that changes it, as after the user's change
 //   The user's toggles go only between 0 and 1, also from a grayed box; each is told to the
 //   observer as the run time's own change of Value, before the Click.
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a toggle: Button,
-//               WindowText/ButtonText
+//   colours   -> a toggle's roles: Button, WindowText/ButtonText
 #include <forms/controls.h>
 #include <forms/error.h>
 #include <forms/observer.h>
@@ -67,7 +65,9 @@ Qt::CheckState toState(std::int16_t value) {
 }  // namespace
 
 CheckBox::CheckBox(Form& form, Design design)
-    : Control(form, design.name), design_(std::move(design)) {}
+    : StyledControl(form, design.name), design_(std::move(design)) {
+    listFirst(Caption);
+}
 
 void CheckBox::create(detail::Loader& loader) {
     auto* box = detail::makeWidget<TwoStateCheckBox>(loader, *this, design_, detail::roles::toggle,

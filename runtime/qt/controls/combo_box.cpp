@@ -5,8 +5,7 @@
 //   AddItem: each call told to the observer as it starts
 //   Typing never adds items and nothing completes what the user types: the text stays exactly
 //   as typed, case and blanks included.
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a field: Base and Text
+//   colours  -> a field's roles: Base and Text
 #include <forms/controls.h>
 #include <forms/observer.h>
 #include <forms/value_text.h>
@@ -27,7 +26,9 @@ QComboBox* comboOf(const detail::ControlPeer& p) { return detail::widgetOf<QComb
 }  // namespace
 
 ComboBox::ComboBox(Form& form, Design design)
-    : Control(form, design.name), design_(std::move(design)) {}
+    : StyledControl(form, design.name), design_(std::move(design)) {
+    listFirst(Text);
+}
 
 void ComboBox::create(detail::Loader& loader) {
     auto* combo = detail::makeWidget<QComboBox>(loader, *this, design_, detail::roles::field);

@@ -1,9 +1,7 @@
 // CommandButton -> QPushButton.
 //   Caption  -> text, "&" marks the access key (Qt's mnemonic: Alt+letter clicks); a caption
 //               too wide for one line breaks at blanks onto more lines, centred
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
-//   Enabled, ForeColor, Visible -> shared (control.cpp): greyed, no clicks, no focus;
-//               ButtonText; a default caption colour that reads on a graphical button's face
+//   ForeColor -> ButtonText; a default caption colour that reads on a graphical button's face
 //   BackColor -> its own: kept, and shown only by a graphical button
 //   Style 1  -> the face painted in BackColor by the graphical buttons' own style
 //               (graphical_button_style.h), with a visibly greyed disabled state and a focus
@@ -100,7 +98,9 @@ class WrappingButton : public QPushButton {
 }  // namespace
 
 CommandButton::CommandButton(Form& form, Design design)
-    : Control(form, design.name), design_(std::move(design)) {}
+    : StyledControl(form, design.name), design_(std::move(design)) {
+    listFirst(Caption);
+}
 
 void CommandButton::create(detail::Loader& loader) {
     auto* button = detail::makeWidget<WrappingButton>(loader, *this, design_, detail::roles::button,

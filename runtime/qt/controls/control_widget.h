@@ -1,7 +1,8 @@
-// What every control kind's widget shares, so that a kind's own file keeps only what is its own:
+// What every control kind's widget is given, so that a kind's own file keeps only what is its own:
 // the widget made in its container (the form's client area or its frame), then named, placed,
 // given its font copy, tab index, enabled and visible (Loader::place), and given the design's
-// colours in the kind's palette roles. The members every kind shares are Control's (control.cpp).
+// colours in the kind's palette roles. The members those kinds have in common are Control's and
+// StyledControl's (control.cpp, styled_control.cpp).
 #pragma once
 
 #include <forms/control.h>

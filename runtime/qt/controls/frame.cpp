@@ -1,8 +1,7 @@
 // Frame -> QGroupBox.
 //   Caption   -> title (no focus, no access key of its own)
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a panel: Window and
-//                WindowText (the title); disabling or hiding it does the same to what it contains
+//   colours   -> a panel's roles: Window and WindowText (the title)
+//   Enabled, Visible -> disabling or hiding it does the same to what it contains
 //   the box   -> one grey line below the title, drawn here: the style's own box is a translucent
 //                panel that would tint the back colour inside it
 //   contained controls are children placed from the frame's top-left corner, and the option
@@ -48,7 +47,10 @@ class FrameWidget : public QGroupBox {
 
 }  // namespace
 
-Frame::Frame(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+Frame::Frame(Form& form, Design design)
+    : StyledControl(form, design.name), design_(std::move(design)) {
+    listFirst(Caption);
+}
 
 void Frame::create(detail::Loader& loader) {
     auto* frame = detail::makeWidget<FrameWidget>(loader, *this, design_, detail::roles::panel,

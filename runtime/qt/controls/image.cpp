@@ -6,8 +6,8 @@
 //   Picture       -> read in the format its file name gives
 //   accessible name <- the picture's description, kept beside it as NAME.txt (":/assets/caps.txt"
 //                    for "caps.bmp"); a picture without one leaves the box unnamed
-//   Visible       -> shared (control.cpp); an image has no colours, and nothing of it
-//                    answers input that Enabled could turn off
+//   Visible       -> its only member: an image has no colours, and nothing of it answers
+//                    input that Enabled could turn off
 //   The box takes no focus and has no place in the keyboard order. Like a label, it lies
 //   beneath the other controls of its container.
 #include <forms/controls.h>

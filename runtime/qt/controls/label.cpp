@@ -1,9 +1,7 @@
 // Label -> QLabel.
 //   Caption       -> text, plain, wrapped at the label's width; an "&" marks the access key,
 //                    which gives the focus to the next control in the keyboard order
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a panel: Window and
-//                    WindowText; disabled, its text is greyed
+//   colours       -> a panel's roles: Window and WindowText; disabled, its text is greyed
 //   Alignment     -> 0 left, 1 right, 2 centred; always from the top, as designed
 //   BorderStyle 1 -> a single line around it in the default text colour (the system's, where
 //                    it reads on the label); ForeColor colours the text only, never the line
@@ -46,7 +44,10 @@ class LabelWidget : public QLabel {
 
 }  // namespace
 
-Label::Label(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
+Label::Label(Form& form, Design design)
+    : StyledControl(form, design.name), design_(std::move(design)) {
+    listFirst(Caption);
+}
 
 void Label::create(detail::Loader& loader) {
     auto* label = detail::makeWidget<LabelWidget>(loader, *this, design_, detail::roles::panel);

@@ -4,8 +4,7 @@
 //   Clear           -> removes every item
 //   AddItem, Clear: each call told to the observer as it starts
 //   IntegralHeight  -> the box shrinks to show whole rows only
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a field: Base and Text
+//   colours         -> a field's roles: Base and Text
 //   frame           -> on whole device pixels at fractional scales
 #include <forms/controls.h>
 #include <forms/observer.h>
@@ -34,7 +33,7 @@ int rowHeight(QListWidget* list) {
 }  // namespace
 
 ListBox::ListBox(Form& form, Design design)
-    : Control(form, design.name), design_(std::move(design)) {}
+    : StyledControl(form, design.name), design_(std::move(design)) {}
 
 void ListBox::create(detail::Loader& loader) {
     auto* list = detail::makeWidget<QListWidget>(loader, *this, design_, detail::roles::field);

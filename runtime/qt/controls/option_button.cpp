@@ -9,9 +9,7 @@
 //                  raised none).
 //   The user's toggles, the option that went off and the one turned on, are told to the
 //   observer as the run time's own changes of Value, before the Click.
-//   FontBold, FontItalic, FontUnderline, FontSize -> shared (control.cpp), all its text
-//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a toggle: Button,
-//                 WindowText/ButtonText
+//   colours     -> a toggle's roles: Button, WindowText/ButtonText
 #include <forms/controls.h>
 #include <forms/observer.h>
 #include <forms/value_text.h>
@@ -40,7 +38,9 @@ OptionWidget* optionOf(const detail::ControlPeer& p) { return detail::widgetOf<O
 }  // namespace
 
 OptionButton::OptionButton(Form& form, Design design)
-    : Control(form, design.name), design_(std::move(design)) {}
+    : StyledControl(form, design.name), design_(std::move(design)) {
+    listFirst(Caption);
+}
 
 void OptionButton::create(detail::Loader& loader) {
     auto* option = detail::makeWidget<OptionWidget>(loader, *this, design_, detail::roles::toggle,

@@ -2,12 +2,12 @@
 //   Text        -> the whole text; a write that puts a prefix before the current text inserts
 //                  only the prefix, so a growing greeting costs its new part, not the whole;
 //                  a multi-line box lends the text it keeps to the observer of a write
-//   BackColor, ForeColor, Enabled, Visible -> shared (control.cpp), a field: Base and Text
-//   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> shared
-//               (control.cpp), shown with the shaping the box lays its text out with; the
-//               multi-line box's switch to unshaped text at its first text (multi_line_edit.h)
-//               is shown with them, and that text held back until then: a first greeting and
-//               the font writes after it change the font once and lay the text out once
+//   colours     -> a field's roles: Base and Text
+//   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> shown with
+//               the shaping the box lays its text out with; the multi-line box's switch to
+//               unshaped text at its first text (multi_line_edit.h) is shown with them, and
+//               that text held back until then: a first greeting and the font writes after it
+//               change the font once and lay the text out once
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; laid out
 //                  in time linear in the text and only as far as the box shows (wrap_layout.h);
 //                  the frame on whole device pixels at fractional scales
@@ -54,7 +54,9 @@ bool stopsShapingAt(detail::MultiLineEdit* edit, const String& text) {
 }  // namespace
 
 TextBox::TextBox(Form& form, Design design)
-    : Control(form, design.name), design_(std::move(design)) {}
+    : StyledControl(form, design.name), design_(std::move(design)) {
+    listFirst(Text);
+}
 
 void TextBox::create(detail::Loader& loader) {
     if (design_.multiLine) {
