@@ -131,24 +131,16 @@ class RandomTest : public WindowFixture {
         return wrong.join(QStringLiteral("; "));
     }
 
-    // One run of at most 150 actions, drawn against a model of its own as they go.
-    static QStringList draw(QRandomGenerator& random) {
-        Generator generator(random);
-        WindowModel drawn;
-        QStringList actions;
-        while (actions.size() < 150 && !drawn.ended) {
-            actions << generator.next(drawn);
-            drawn.apply(actions.back());
-        }
-        return actions;
-    }
-
   private slots:
     void randomRunsMatchTheModel() {
         WindowModel model;
         const QString failure = forms::testing::walk({
             .steps = 3000,
-            .draw = draw,
+            .draw =
+                [](QRandomGenerator& random) {
+                    return forms::testing::drawAgainst<WindowModel>(
+                        150, [&](const WindowModel& m) { return Generator(random).next(m); });
+                },
             .open =
                 [&] {
                     start();
@@ -157,9 +149,9 @@ class RandomTest : public WindowFixture {
                 },
             .perform =
                 [&](const QString& action) {
-                    act(action);
+                    const QString failed = script.step(action);
                     model.apply(action);
-                    return mismatch(model);
+                    return failed.isEmpty() ? mismatch(model) : failed;
                 },
             .ended = [&] { return model.ended; },
             .close = [&] { close(); },

@@ -207,16 +207,15 @@ class GreetingTest : public QObject {
         typeName(window, "Ada");
         click(window, "cmdVisualizza");
         QCOMPARE(greeting(window), QStringLiteral("Ciao Ada"));
+        Script user(window);
+        // Typing goes to the greeting box wherever the focus is.
+        user.verbs["type"] = [&](const QString& text) {
+            typeText(greetingBox(window), text);
+            return QString();
+        };
         for (qsizetype i = 0; i < steps.size(); ++i) {
             if (i > 0) QTest::qWait(apart);
-            const QString verb = steps[i].section(u' ', 0, 0);
-            const QString arg = steps[i].section(u' ', 1);
-            if (verb == u"alt")
-                pressAccessKey(window, arg.at(0).toLatin1());
-            else if (verb == u"click")
-                click(window, arg.toLatin1().constData());
-            else
-                typeText(greetingBox(window), arg);
+            QCOMPARE(user.step(steps[i]), QString());
         }
         QTest::qWait(150);  // a click that Qt animated would have come by now
         QCOMPARE(greeting(window), expected);

@@ -40,8 +40,4 @@ inline void typeName(QWidget* window, const QString& name) {
     typeText(nameBox(window), name);
 }
 
-inline void click(QWidget* window, const char* button) {
-    forms::testing::click(control<QWidget>(window, button));
-}
-
 }  // namespace greetwin::testing

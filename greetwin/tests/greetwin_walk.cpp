@@ -96,41 +96,24 @@ QString describe(const GreetwinModel::Look& l) {
         .arg(l.size);
 }
 
-void type(const QString& text) {
-    pressKey(Qt::Key_End);
-    pressKey(Qt::Key_End, Qt::ControlModifier);
-    if (QWidget* f = QApplication::focusWidget()) typeText(f, text);
-}
-
 // A choice through the dialog: the answer scripted, the menu entry chosen, and the dialog
 // checked to have opened on the control's waiting choice.
-QString choose(QWidget* window, const QString& verb, const QString& arg,
-               const GreetwinModel::Choices& was, ScriptedDialogs& script) {
-    const bool colour = verb == u"colour";
-    if (colour) {
-        script.colours.push_back(arg == u"cancel" ? std::nullopt
-                                                  : std::optional(QColor(u'#' + arg)));
-    } else if (arg == u"cancel") {
-        script.fonts.push_back(std::nullopt);
-    } else {
-        QFont f(QStringLiteral("DejaVu Serif"));
-        f.setPointSize(arg.section(u' ', 0, 0).toInt());
-        f.setBold(arg.contains(u"bold"));
-        f.setItalic(arg.contains(u"italic"));
-        script.fonts.push_back(f);
-    }
-    const qsizetype shown = script.coloursShown.size() + script.fontsShown.size();
-    if (!chooseMenu(window, {"Scegli", colour ? "Colore" : "Carattere"}))
+QString choose(Script& script, const QString& kind, const QString& arg,
+               const GreetwinModel::Choices& was, const ScriptedDialogs& dialogs) {
+    const bool colour = kind == u"colour";
+    if (const QString failed = script.answer(kind, arg); !failed.isEmpty()) return failed;
+    const qsizetype shown = dialogs.coloursShown.size() + dialogs.fontsShown.size();
+    if (!chooseMenu(script.window(), {"Scegli", colour ? "Colore" : "Carattere"}))
         return QStringLiteral("no menu entry");
-    if (script.coloursShown.size() + script.fontsShown.size() != shown + 1)
+    if (dialogs.coloursShown.size() + dialogs.fontsShown.size() != shown + 1)
         return QStringLiteral("no dialog shown");
-    if (colour && script.coloursShown.last() != was.colour)
+    if (colour && dialogs.coloursShown.last() != was.colour)
         return QStringLiteral("the colour dialog opened on %1, model %2")
-            .arg(script.coloursShown.last().name(), was.colour.name());
+            .arg(dialogs.coloursShown.last().name(), was.colour.name());
     if (!colour) {
-        const QFont& f = script.fontsShown.last();
+        const QFont& f = dialogs.fontsShown.last();
         if (f.pointSize() != was.size || f.bold() != was.bold || f.italic() != was.italic ||
-            script.effectsShown.last())
+            dialogs.effectsShown.last())
             return QStringLiteral("the font dialog opened on %1").arg(f.toString());
     }
     return {};
@@ -138,39 +121,22 @@ QString choose(QWidget* window, const QString& verb, const QString& arg,
 
 }  // namespace
 
-QString perform(const QString& action, const GreetwinModel& model, ScriptedDialogs& script) {
-    const QString verb = action.section(u' ', 0, 0);
-    const QString arg = action.section(u' ', 1);
-    QWidget* window = formWindow("Form2");
-    if (verb == u"launcher") {
+QString perform(const QString& action, const GreetwinModel& model, ScriptedDialogs& dialogs) {
+    Script script(formWindow("Form2"), &dialogs);
+    script.verbs["launcher"] = [](const QString& arg) {
         if (!chooseMenu(formWindow("Form1"), arg == u"Esci"
                                                  ? QStringList{"Esci"}
                                                  : QStringList{"Visualizza Form", "Form1"}))
             return QStringLiteral("no launcher menu entry %1").arg(arg);
         if (arg == u"Form1" && !QTest::qWaitFor([] { return activeFormWindow("Form2"); }))
             return QStringLiteral("the greeting window did not open");
-    } else if (verb == u"close") {
-        QWidget* closed = formWindow(arg.toLatin1().constData());
-        if (!closed) return QStringLiteral("no window %1 to close").arg(arg);
-        closed->close();
-    } else if (verb == u"click") {
-        greetwin::testing::click(window, arg.toLatin1().constData());
-    } else if (verb == u"alt") {
-        pressAccessKey(window, arg.at(0).toLatin1());
-    } else if (verb == u"tab" || verb == u"backtab") {
-        pressKey(Qt::Key_Tab, verb == u"tab" ? Qt::NoModifier : Qt::ShiftModifier);
-    } else if (verb == u"space") {
-        pressKey(Qt::Key_Space);
-    } else if (verb == u"type") {
-        type(arg);
-    } else if (verb == u"erase") {
-        eraseText();
-    } else if (verb == u"colour" || verb == u"font") {
-        return choose(window, verb, arg, model.choices, script);
-    } else {
-        return QStringLiteral("unknown action");
-    }
-    return {};
+        return QString();
+    };
+    for (const char* kind : {"colour", "font"})
+        script.verbs[QString::fromLatin1(kind)] = [&, kind](const QString& arg) {
+            return choose(script, QString::fromLatin1(kind), arg, model.choices, dialogs);
+        };
+    return script.step(action);
 }
 
 QString mismatch(const forms::Program& program, const GreetwinModel& model) {
@@ -212,14 +178,8 @@ QString mismatch(const forms::Program& program, const GreetwinModel& model) {
 }
 
 QStringList drawRun(QRandomGenerator& random) {
-    Generator generator(random);
-    GreetwinModel drawn;
-    QStringList actions;
-    while (actions.size() < 120 && !drawn.ended) {
-        actions << generator.next(drawn);
-        drawn.apply(actions.back());
-    }
-    return actions;
+    return drawAgainst<GreetwinModel>(
+        120, [&](const GreetwinModel& m) { return Generator(random).next(m); });
 }
 
 }  // namespace greetwin::testing

@@ -2,12 +2,17 @@
 #include "input.h"
 
 #include "captions.h"
+#include "programs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -27,6 +32,15 @@ QWidget* keyboardTarget() {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
     return QApplication::focusWidget();
+}
+
+QString focusedControl(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (window && !window->isAncestorOf(focus))) return {};
+    if (auto* combo = qobject_cast<QComboBox*>(focus->parentWidget());
+        combo && combo->lineEdit() == focus)
+        return combo->objectName();
+    return focus->objectName();
 }
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -50,6 +64,25 @@ void typeText(QWidget* widget, const QString& text) {
     }
 }
 
+void typeAtEnd(const QString& text) {
+    pressKey(Qt::Key_End);
+    QWidget* target = keyboardTarget();
+    if (qobject_cast<QPlainTextEdit*>(target)) pressKey(Qt::Key_End, Qt::ControlModifier);
+    if (target) typeText(target, text);
+}
+
+void paste(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
+void pressKeys(const QKeySequence& keys) {
+    for (int i = 0; i < keys.count(); ++i) {
+        const QKeyCombination pressed = keys[i];
+        pressKey(pressed.key(), pressed.keyboardModifiers());
+    }
+}
+
 void eraseText() {
     pressKey(Qt::Key_A, Qt::ControlModifier);
     pressKey(Qt::Key_Delete);
@@ -61,12 +94,22 @@ void pressAccessKey(QWidget* window, char letter) {
 }
 
 void click(QWidget* control) {
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        return;
+    }
     auto* captioned = qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)
                           ? qobject_cast<QAbstractButton*>(control)
                           : nullptr;
     QTest::mouseClick(control, Qt::LeftButton, {},
                       captioned ? QPoint(captionStart(captioned) + 6, control->height() / 2)
                                 : control->rect().center());
+}
+
+bool click(QWidget* window, const char* name) {
+    QWidget* found = control<QWidget>(window, name);
+    if (found) click(found);
+    return found;
 }
 
 bool chooseMenu(QWidget* window, const QStringList& path) {

@@ -2,6 +2,7 @@
 // menus, each sent as the real input events a user's devices send.
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -11,12 +12,26 @@ namespace forms::testing {
 // Where the keyboard goes: the focused part of an open drop-down list, or the focused control.
 QWidget* keyboardTarget();
 
+// The design name of the control that has the focus (a combo box for its edit field), or an
+// empty text when none has it; with `window`, only a control of that window counts.
+QString focusedControl(QWidget* window = nullptr);
+
 // One key pressed and released where the keyboard goes.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Types `text` into `widget` as key presses, one per character; unlike QTest::keyClicks it also
 // types characters outside Latin-1, those beyond 16 bits included.
 void typeText(QWidget* widget, const QString& text);
+
+// Types `text` at the end of the focused control's text: End (and Ctrl+End in a multi-line box)
+// first, then the text as key presses.
+void typeAtEnd(const QString& text);
+
+// `text` put on the clipboard and pasted with Ctrl+V where the keyboard goes.
+void paste(const QString& text);
+
+// The keys of `keys` pressed one after another where the keyboard goes.
+void pressKeys(const QKeySequence& keys);
 
 // Ctrl+A and Delete where the keyboard goes: the focused box's text selected and deleted.
 void eraseText();
@@ -25,9 +40,11 @@ void eraseText();
 // or the window itself. An access key clicks at once, so its handler has run on return.
 void pressAccessKey(QWidget* window, char letter);
 
-// A left click where a user aims: on the caption of a check box or option button, in the middle
-// of anything else.
+// A left click where a user aims: on the caption of a check box or option button, in the edit
+// field of a combo box that has one, in the middle of anything else.
 void click(QWidget* control);
+// The same on the control of `window` whose design name is `name`; false when there is none.
+bool click(QWidget* window, const char* name);
 
 // Clicks through the menu bar: the entry `path[0]` of the bar, then each entry of the list it
 // opens. Returns false, closing the lists it opened, when an entry is missing or not shown.

@@ -30,8 +30,8 @@ void stopProgram(std::unique_ptr<forms::Program>& program);
 // Names of the forms whose windows are visible, in no particular order.
 QStringList visibleForms();
 
-// The control named `name` in `window`, of widget type W, or nullptr.
-template <class W>
+// The control whose design name is `name` in `window`, of widget type W, or nullptr.
+template <class W = QWidget>
 W* control(QWidget* window, const char* name) {
     return window ? window->findChild<W*>(QString::fromLatin1(name)) : nullptr;
 }

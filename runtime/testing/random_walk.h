@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace forms::testing {
 
@@ -51,6 +52,20 @@ struct WalkSettings {
 // run for replay and returns the difference with the seed, run and step; otherwise returns an
 // empty text.
 QString walk(const Walk& walk, const WalkSettings& settings = WalkSettings::fromEnvironment());
+
+// One run of at most `most` actions for a walk checked against a model: each drawn by
+// `next(model)` from what a model of its own says after the actions before it, until that model
+// says its program ended.
+template <class Model, class Next>
+QStringList drawAgainst(int most, Next next) {
+    Model drawn;
+    QStringList actions;
+    while (actions.size() < most && !drawn.ended) {
+        actions << next(std::as_const(drawn));
+        drawn.apply(actions.back());
+    }
+    return actions;
+}
 
 // `text` in printable ASCII: another character as \uXXXX, a backslash as \\, and a blank that
 // ends the text as \u0020, since editors and terminals lose it.
