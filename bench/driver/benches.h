@@ -11,12 +11,15 @@ struct BenchOptions {
     int rounds = 0;
     int warmup = 0;
     std::string pictures;  // a directory for pictures of the first measured round, or empty
+    std::string against;   // another build tree, whose programs run beside this one's, or empty
 };
 
 // Start-up to the painted window and peak memory of the four programs, beside a bare Qt window
-// with one label and a hand-written Qt form of greetstyle's size. Returns the exit status.
+// with one label and a hand-written Qt form of greetstyle's size, and with `against` beside the
+// other build's programs, each compared with its own. Returns the exit status.
 int startupBench(const BenchOptions& options);
-// Start-up and every step of each program beside its plain Qt twin.
+// Start-up and every step of each program beside its plain Qt twin, and with `against` beside the
+// other build's program too.
 int latencyBench(const BenchOptions& options);
 
 }  // namespace xbench

@@ -1,10 +1,12 @@
 // xbench: the project's start-up and latency benchmarks (bench/README.md).
 //
-//   xbench startup [ROUNDS] [--warmup N] [--pictures DIR]   default 30 rounds, 2 warm-up
-//   xbench latency [ROUNDS] [--warmup N] [--pictures DIR]   default 15 rounds, 1 warm-up
+//   xbench startup [ROUNDS] [--warmup N] [--pictures DIR] [--against BUILD]   30 rounds, 2 warm-up
+//   xbench latency [ROUNDS] [--warmup N] [--pictures DIR] [--against BUILD]   15 rounds, 1 warm-up
 //
 // Each starts its own Xvfb, prints its tables on stdout and its progress on stderr. --pictures
 // saves what the windows showed in the first measured round (PPM files), to check the clicks.
+// --against runs the programs of another build tree of the project (its build/ci, say) in the
+// same rounds and adds the ratios of this build's programs to that build's.
 #include "benches.h"
 #include "stop.h"
 
@@ -17,7 +19,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: xbench startup|latency [ROUNDS] [--warmup N] [--pictures DIR]\n");
+    std::fprintf(stderr,
+                 "usage: xbench startup|latency [ROUNDS] [--warmup N] [--pictures DIR] "
+                 "[--against BUILD]\n");
     return 2;
 }
 
@@ -42,6 +46,8 @@ int main(int argc, char** argv) {
             if (!number(argv[++i], options.warmup)) return usage();
         } else if (!std::strcmp(argv[i], "--pictures") && i + 1 < argc) {
             options.pictures = argv[++i];
+        } else if (!std::strcmp(argv[i], "--against") && i + 1 < argc) {
+            options.against = argv[++i];
         } else if (!number(argv[i], options.rounds) || options.rounds == 0) {
             return usage();
         }

@@ -1,6 +1,9 @@
 // Each program's steps, in the order a user takes them. Rectangles are the designs' twips.
 #include "steps.h"
 
+#include <unistd.h>
+#include <filesystem>
+#include <stdexcept>
 #include <utility>
 
 namespace xbench {
@@ -166,5 +169,14 @@ Scenario greetbanner() {
 std::vector<Scenario> scenarios() { return {greetwin(), greetstyle(), capitals(), greetbanner()}; }
 
 std::string bareWindowPath() { return XBENCH_BARE_WINDOW; }
+
+std::string inBuild(const std::string& path, const std::string& build) {
+    const std::filesystem::path relative =
+        std::filesystem::path(path).lexically_relative(XBENCH_BUILD_DIR);
+    const std::filesystem::path there = std::filesystem::path(build) / relative;
+    if (access(there.c_str(), X_OK) != 0)
+        throw std::runtime_error(there.string() + " is not an executable: is that build built?");
+    return there;
+}
 
 }  // namespace xbench

@@ -1,5 +1,6 @@
 // Start-up: exec() to the first window mapped and painted, and peak memory, of the four programs
-// beside the two Qt anchors, all in the same rounds.
+// beside the two Qt anchors and, with --against, beside another build's programs, all in the same
+// rounds.
 #include "benches.h"
 #include "rounds.h"
 #include "run.h"
@@ -17,6 +18,7 @@ struct Entrant {
     std::string path;
     std::vector<const Measurement*> byRound;  // nullptr where the run failed
     std::vector<std::string> errors;
+    bool otherBuild = false;
 };
 
 // The per-round ratios of a value of `of` to the same value of `to`.
@@ -50,7 +52,13 @@ int startupBench(const BenchOptions& options) {
         if (s.program == "greetstyle")
             entrants.push_back({"hand-written Qt form of greetstyle's size", s.twin, {}, {}});
     }
+    const size_t firstProgram = entrants.size();
     for (const Scenario& s : scenarios()) entrants.push_back({s.program, s.path, {}, {}});
+    const size_t programs = entrants.size() - firstProgram;
+    if (!options.against.empty())
+        for (const Scenario& s : scenarios())
+            entrants.push_back(
+                {s.program + ", the other build", inBuild(s.path, options.against), {}, {}, true});
     const Entrant& bare = entrants[0];
     const Entrant& form = entrants[1];
 
@@ -60,7 +68,7 @@ int startupBench(const BenchOptions& options) {
         Entrant& t = entrants[j];
         RunOptions runOptions;
         if (round == 0 && !options.pictures.empty())
-            runOptions.picturesPrefix = options.pictures + "/";
+            runOptions.picturesPrefix = options.pictures + (t.otherBuild ? "/other-" : "/");
         try {
             Measurement m = run(session, screen, t.path, {}, runOptions);
             if (round < 0) return;
@@ -91,6 +99,22 @@ int startupBench(const BenchOptions& options) {
                     ratio(median(ratios(t, form, painted))).c_str(),
                     mebibytes(median(values(t, peakMemory))).c_str(),
                     ratio(median(ratios(t, bare, peakMemory))).c_str(), t.errors.size());
+    }
+    if (!options.against.empty()) {
+        std::printf(
+            "\nThis build ÷ the other build (%s): the median of the per-round ratios, and their "
+            "middle half.\n\n| program | painted | middle half | peak memory | middle half |\n"
+            "|---|---:|---:|---:|---:|\n",
+            options.against.c_str());
+        for (size_t i = firstProgram; i < firstProgram + programs; ++i) {
+            const Entrant& ours = entrants[i];
+            const Entrant& other = entrants[i + programs];
+            const std::vector<double> times = ratios(ours, other, painted);
+            const std::vector<double> memory = ratios(ours, other, peakMemory);
+            std::printf("| %s | %s | %s | %s | %s |\n", ours.name.c_str(),
+                        ratio(median(times)).c_str(), middleHalf(times).c_str(),
+                        ratio(median(memory)).c_str(), middleHalf(memory).c_str());
+        }
     }
     for (const Entrant& t : entrants)
         if (!t.errors.empty())

@@ -43,5 +43,8 @@ struct Scenario {
 std::vector<Scenario> scenarios();
 // A bare Qt window with one label, the floor of a Qt Widgets start.
 std::string bareWindowPath();
+// The executable at `path` in this build, at the same place in the build tree `build`; throws
+// std::runtime_error if it is not there.
+std::string inBuild(const std::string& path, const std::string& build);
 
 }  // namespace xbench
