@@ -174,6 +174,10 @@ void InspectorWindow::showStop(const TraceEntry* entry) {
 void InspectorWindow::selectControlOf(const TraceEntry& entry) {
     const TraceEntry* event = &entry;
     while (event && event->kind != TraceEntry::Kind::Event) event = event->parent;
+    if (entry.kind == TraceEntry::Kind::Typed) {
+        controls_->select(QString::fromLatin1(entry.form), QString::fromLatin1(entry.control));
+        return;
+    }
     if (!event) return;
     const QString form = QString::fromLatin1(event->event.form);
     if (entry.kind == TraceEntry::Kind::Event) {

@@ -163,6 +163,10 @@ QString lineOf(const TraceEntry& e, bool whole) {
                 .arg(dialogName(e.dialog));
         case TraceEntry::Kind::DialogClose:
             return dialogClosedLine(e);
+        case TraceEntry::Kind::Typed:
+            return TraceModel::tr("%1: the user writes %2.%3 (no handler): %4 → %5")
+                .arg(q(e.form), q(e.control), q(e.member), valueOf(e, e.before, whole),
+                     valueOf(e, e.value, whole));
         case TraceEntry::Kind::Dropped:
             return TraceModel::tr("(%1 older events dropped: the trace keeps %2 MB at most)")
                 .arg(e.dropped)
@@ -202,6 +206,12 @@ void TraceModel::show(std::vector<std::unique_ptr<TraceEntry>> entries) {
         top_.push_back(std::move(e));
     }
     endInsertRows();
+}
+
+void TraceModel::changed(const TraceEntry& entry) {
+    if (!isShown(entry)) return;
+    const QModelIndex line = indexOf(entry);
+    emit dataChanged(line, line);
 }
 
 void TraceModel::dropOldest(std::size_t count, std::size_t more, double budgetMb) {

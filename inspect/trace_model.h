@@ -16,7 +16,8 @@ struct TraceEntry {
     // Dropped: the line at the top saying that older events were dropped, and how many.
     // UserChange: a value the run time changed on the user's input; NoClick: a write that
     // turned an option on without its Click; DialogOpen, DialogClose: a modal dialog the
-    // handler waits for, and how it closed.
+    // handler waits for, and how it closed. Typed: what the user typed into a box, a run of
+    // edits of one box in one line.
     enum class Kind {
         Event,
         Read,
@@ -29,7 +30,8 @@ struct TraceEntry {
         UserChange,
         NoClick,
         DialogOpen,
-        DialogClose
+        DialogClose,
+        Typed
     };
     explicit TraceEntry(Kind k) : kind(k) {}
 
@@ -43,11 +45,11 @@ struct TraceEntry {
     forms::DispatchOperation operation = forms::DispatchOperation::Get;
     forms::LifecycleStep step = forms::LifecycleStep::Show;
     forms::DialogKind dialog = forms::DialogKind::Colour;
-    bool ok = false;  // a dialog closed with OK; `arguments` are the members it set, shown
-    const char* form = "";
-    TracedText value;     // read, result, error message; a write: the value written or after
-    TracedText before;    // a write: the value before
-    bool isText = false;  // a read or write of a text, written out in double quotes
+    bool ok = false;        // a dialog closed with OK; `arguments` are the members it set, shown
+    const char* form = "";  // a lifecycle step's form, the form of a box typed into
+    TracedText value;       // read, result, error message; a write: the value written or after
+    TracedText before;      // a write: the value before
+    bool isText = false;    // a read or write of a text, written out in double quotes
     forms::ValueKind valueKind = forms::ValueKind::Other;  // a read's or write's
     std::vector<forms::String> arguments;
     std::size_t dropped = 0;  // the events dropped, for the line that says so
@@ -81,6 +83,8 @@ class TraceModel : public QAbstractItemModel {
     void clear();
     // The events of the top level shown, the line about dropped ones not counted.
     std::size_t events() const { return top_.size() - firstEvent(); }
+    // Shows `entry`'s line anew, where it is shown: its values changed.
+    void changed(const TraceEntry& entry);
     // Drops the oldest `count` events shown, and says at the top how many are dropped in all,
     // `more` events not shown among them.
     void dropOldest(std::size_t count, std::size_t more, double budgetMb);

@@ -95,6 +95,7 @@ void Tracer::clear() {
     openTop_.reset();
     beforeEvent_.clear();
     expanded_ = nullptr;
+    typing_ = nullptr;
     lastValues_.clear();
     entryBytes_ = 0;
     // The steps still open lose their lines; what they report from now on is not recorded.
@@ -172,6 +173,7 @@ void Tracer::place(TraceEntry& e, const std::source_location& where) const {
 
 TraceEntry* Tracer::add(std::unique_ptr<TraceEntry> e) {
     if (hidden()) return nullptr;
+    typing_ = nullptr;
     entryBytes_ += bytesOf(*e);
     if (!open_.empty()) return model_.add(*open_.back().entry, std::move(e));
     e->time = clock_.elapsed();
@@ -246,6 +248,7 @@ void Tracer::flush() {
 }
 
 void Tracer::eventStarted(const forms::EventInfo& event) {
+    typing_ = nullptr;
     TraceEntry* recorded = nullptr;
     if (!hidden()) {
         auto e = entry(TraceEntry::Kind::Event);
@@ -381,6 +384,25 @@ void Tracer::userChanged(const char* control, const char* member, const forms::S
         beforeEvent_.push_back(std::move(e));
     else
         model_.add(*open_.back().entry, std::move(e));
+}
+
+void Tracer::userTyped(const char* form, const char* control, const char* member,
+                       const forms::String& before, const forms::String& after) {
+    if (hidden()) return;
+    // A run of typing into one box is one line, its value updated at each edit: a long text
+    // typed key by key is one line, not one a key, each with the whole text twice.
+    if (typing_ && typing_->control == control && typing_->member == member) {
+        typing_->value = kept(control, member, after);
+        model_.changed(*typing_);
+        return;
+    }
+    auto e = entry(TraceEntry::Kind::Typed, control, member);
+    e->form = form;
+    e->before = kept(control, member, before);
+    e->value = kept(control, member, after);
+    e->isText = true;
+    e->valueKind = forms::ValueKind::Text;
+    typing_ = add(std::move(e));
 }
 
 void Tracer::clickNotRaised(const char* control) { add(entry(TraceEntry::Kind::NoClick, control)); }

@@ -80,6 +80,8 @@ class Tracer : public QObject, public forms::Observer {
                    const std::source_location& where) override;
     void userChanged(const char* control, const char* member, const forms::String& before,
                      const forms::String& after, forms::ValueKind kind) override;
+    void userTyped(const char* form, const char* control, const char* member,
+                   const forms::String& before, const forms::String& after) override;
     void clickNotRaised(const char* control) override;
     void dialogOpened(forms::DialogKind dialog) override;
     void dialogClosed(forms::DialogKind dialog, bool ok,
@@ -143,4 +145,7 @@ class Tracer : public QObject, public forms::Observer {
     // The run time's own changes on the user's input, which come before the event the input
     // raises: its first lines.
     std::vector<std::unique_ptr<TraceEntry>> beforeEvent_;
+    // The line of the user's typing that the next edit of the same box goes on, while nothing
+    // else has come after it.
+    TraceEntry* typing_ = nullptr;
 };

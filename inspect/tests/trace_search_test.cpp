@@ -64,8 +64,11 @@ class TraceSearchTest : public QObject {
             << ""
             << ""
             << ""
-            << QStringList{"Form2: cmdVisualizza_Click", "  read Text2.Text → \"Mario\"",
-                           "  write Text1.Text: \"\" → \"Ciao Mario\"", "Form2: cmdCancella_Click",
+            << QStringList{"Form2: the user writes Text2.Text (no handler): \"\" → \"Mario\"",
+                           "Form2: cmdVisualizza_Click",
+                           "  read Text2.Text → \"Mario\"",
+                           "  write Text1.Text: \"\" → \"Ciao Mario\"",
+                           "Form2: cmdCancella_Click",
                            "  write Text1.Text: \"Ciao Mario\" → \"\""};
         QTest::newRow("a text in an event: the event with all its steps")
             << "mnuForm1"

@@ -48,10 +48,10 @@ class TraceTest : public QObject {
     void greetbanner() { check("greetbanner", "Form1"); }
 
     // The name's and the greeting's texts over presses, typing (in the greeting box at the caret,
-    // which a write puts at the start, and at the end) and clearing, each exactly as it was at its
-    // step: a value kept for an earlier step is never changed by a later one, a text that grew at
-    // its end is not taken for one that grew at its front, and a write after typing has the
-    // typed text before it.
+    // which a write puts at the start, and at the end: one run of typing, one line) and clearing,
+    // each exactly as it was at its step: a value kept for an earlier step is never changed by a
+    // later one, a text that grew at its end is not taken for one that grew at its front, and a
+    // write after typing has the typed text before it.
     void everyStepKeepsItsOwnTextAsTheGreetingGrows() {
         Inspected inspected("greetwin", "Form1");
         QVERIFY(inspected.run(greetingScript));
@@ -72,7 +72,9 @@ class TraceTest : public QObject {
                     R"(  read Text2.Text → "Mario")",
                     R"(  read Text1.Text → "Ciao Mario")",
                     R"(  write Text1.Text: "Ciao Mario" → "Ciao MarioCiao Mario")",
+                    R"(Form2: the user writes Text1.Text (no handler): "Ciao MarioCiao Mario" → "!Ciao MarioCiao Mario?")",
                     R"(  write Text1.Text: "!Ciao MarioCiao Mario?" → "")",
+                    R"(Form2: the user writes Text2.Text (no handler): "Mario" → "MarioLuigi")",
                     R"(  read Text2.Text → "MarioLuigi")",
                     R"(  read Text1.Text → "")",
                     R"(  write Text1.Text: "" → "Ciao MarioLuigi")",
@@ -81,6 +83,76 @@ class TraceTest : public QObject {
                     R"(  write Text1.Text: "Ciao MarioLuigi" → "Ciao MarioLuigiCiao MarioLuigi")",
                 })
                 .join(QLatin1Char('\n')));
+    }
+
+    // What the user types, pastes or cuts in a box with no handler for it is the run time's
+    // step: one line a run of edits of one box, from the text before the run to the text after
+    // it, ended by anything else traced; the program's own writes are no typing.
+    void theUsersTypingIsTheRunTimesStep_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("trace");
+        const QString form2 = QStringLiteral("menu Visualizza Form/Form1; window Form2");
+        QTest::newRow("a name typed key by key, one mistyped key taken back")
+            << "greetwin" << form2 << ""
+            << "type Text2 Mariio; keys Text2 Left, Backspace"
+            << QStringList{R"(Form2: the user writes Text2.Text (no handler): "" → "Mario")"};
+        QTest::newRow("a paste after typing: one run")
+            << "greetwin" << form2 << "Luigi"
+            << "type Text2 Ma; keys Text2 Ctrl+V"
+            << QStringList{R"(Form2: the user writes Text2.Text (no handler): "" → "MaLuigi")"};
+        QTest::newRow("a paste into the greeting box after the program's write")
+            << "greetwin" << greetingScript + "; click cmdVisualizza"
+            << "!"
+            << "keys Text1 Ctrl+End, Ctrl+V"
+            << QStringList{
+                   R"(Form2: the user writes Text1.Text (no handler): "Ciao Mario" → "Ciao Mario!")"};
+        QTest::newRow("two boxes in turn: a line each")
+            << "greetwin" << form2 << ""
+            << "type Text2 Ma; type Text1 x; type Text2 rio"
+            << QStringList{R"(Form2: the user writes Text2.Text (no handler): "" → "Ma")",
+                           R"(Form2: the user writes Text1.Text (no handler): "" → "x")",
+                           R"(Form2: the user writes Text2.Text (no handler): "Ma" → "Mario")"};
+        QTest::newRow("the combo box's text cut and typed anew, then the press that reads it")
+            << "capitals"
+            << "type cboRegione Molise; click Command1"
+            << ""
+            << "keys cboRegione Ctrl+A, Ctrl+X; type cboRegione MOLISE; click Command1"
+            << QStringList{
+                   R"(Form1: the user writes cboRegione.Text (no handler): "Molise" → "MOLISE")",
+                   R"(Form1: Command1_Click)",
+                   R"(  call lstProvincie.Clear())",
+                   R"(  read cboRegione.Text → "MOLISE")",
+                   R"(  read cboRegione.Text → "MOLISE")",
+                   R"(  read cboRegione.Text → "MOLISE")",
+                   R"(  call lstProvincie.AddItem("CAMPOBASSO"))",
+                   R"(  call lstProvincie.AddItem("ISERNIA"))"};
+        QTest::newRow("typing into the box the press then writes")
+            << "greetstyle"
+            << "click Option2"
+            << ""
+            << "type Text2 Ada; type Text1 !; click Command1"
+            << QStringList{R"(Form1: the user writes Text2.Text (no handler): "" → "Ada")",
+                           R"(Form1: the user writes Text1.Text (no handler): "" → "!")",
+                           R"(Form1: Command1_Click)",
+                           R"(  read Text2.Text → "Ada")",
+                           R"(  read Text1.Text → "!")",
+                           R"(  write Text1.Text: "!" → "Ciao Ada!")"};
+    }
+    void theUsersTypingIsTheRunTimesStep() {
+        QFETCH(QString, program);
+        QFETCH(QString, setup);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, action);
+        QFETCH(QStringList, trace);
+        Inspected inspected(qPrintable(program), "Form1");
+        QVERIFY(inspected.run(setup));
+        inspected.clearTrace();
+        if (!clipboard.isEmpty()) QGuiApplication::clipboard()->setText(clipboard);
+        QVERIFY(inspected.run(action));
+        QCOMPARE(inspected.trace(), trace);
     }
 
     // A trace that outgrows its budget drops its oldest presses and says so in its first line;

@@ -604,6 +604,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: the user writes %2.%3 (no handler): %4 → %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>(no %1_Click: a write to Value turns an option on without it, only the user&apos;s input raises it)</source>
         <translation type="unfinished"></translation>
     </message>

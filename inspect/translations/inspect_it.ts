@@ -604,6 +604,10 @@
         <translation>il run time imposta %1.%2 per l&apos;azione dell&apos;utente: %3 → %4</translation>
     </message>
     <message>
+        <source>%1: the user writes %2.%3 (no handler): %4 → %5</source>
+        <translation>%1: l&apos;utente scrive %2.%3 (nessun gestore): %4 → %5</translation>
+    </message>
+    <message>
         <source>(no %1_Click: a write to Value turns an option on without it, only the user&apos;s input raises it)</source>
         <translation>(nessun %1_Click: scrivere Value accende un&apos;opzione senza di esso, solo l&apos;azione dell&apos;utente lo genera)</translation>
     </message>

@@ -77,6 +77,11 @@ class Observer {
     // the option the user turned on and the one that went off with it, a check box's Value.
     virtual void userChanged(const char* control, const char* member, const String& before,
                              const String& after, ValueKind kind) = 0;
+    // What the user typed into a box of form `form` (keys, a paste, a cut, a drop, an undo),
+    // which raises no event: its `member` before and after one such edit. The program's own
+    // writes are not told here.
+    virtual void userTyped(const char* form, const char* control, const char* member,
+                           const String& before, const String& after) = 0;
     // A write that made an option the one that is on, which raises no Click: only the user's
     // input does.
     virtual void clickNotRaised(const char* control) = 0;

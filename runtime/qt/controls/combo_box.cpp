@@ -3,6 +3,8 @@
 //   AddItem  -> appended, or at its place in the one alphabetical order where Sorted
 //   Length   -> limited only by memory (the edit field's default limit is lifted)
 //   AddItem: each call told to the observer as it starts
+//   Text typed, pasted or cut in the edit field -> told to the observer, with the text before
+//               and after (user_typing.h); a pick from the list is not
 //   Typing never adds items and nothing completes what the user types: the text stays exactly
 //   as typed, case and blanks included.
 //   colours  -> a field's roles: Base and Text
@@ -12,6 +14,7 @@
 
 #include "controls/control_widget.h"
 #include "controls/item_order.h"
+#include "controls/user_typing.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,6 +43,7 @@ void ComboBox::create(detail::Loader& loader) {
     combo->setCompleter(nullptr);
     combo->setDuplicatesEnabled(true);
     combo->setEditText(detail::toQString(design_.text));
+    detail::observeTyping(*combo->lineEdit(), peer().formName, name());
 }
 
 void ComboBox::AddItem(const String& item, std::source_location where) {

@@ -33,7 +33,17 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!writing_) cacheValid_ = false;
+        if (writing_) return;
+        if (typed_) [[unlikely]] {
+            // The text before the user's edit is still the one kept: every write and every edit
+            // told leaves it kept.
+            const bool known = cacheValid_;
+            const String before = std::move(cache_);
+            cacheValid_ = false;
+            if (known) typed_(before, cachedText());
+            return;
+        }
+        cacheValid_ = false;
     });
     // The paragraph is laid out only some pages below the caret and the view: more as they
     // go down.

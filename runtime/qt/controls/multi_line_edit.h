@@ -4,6 +4,7 @@
 #include <forms/values.h>
 
 #include <QPlainTextEdit>
+#include <functional>
 #include <optional>
 
 namespace forms::detail {
@@ -36,6 +37,11 @@ class MultiLineEdit : public QPlainTextEdit {
     // text box stops the shaping at its first text and sets the font with its other font writes
     // (text_box.cpp).
     static QFont withShaping(QFont font, bool shaped);
+
+    // Told of each edit of the user's (none of the program's writes) with the text before and
+    // after it; set only for a tool that observes, so that the box's own edits pay one test.
+    using Typed = std::function<void(const String& before, const String& after)>;
+    void onTyped(Typed typed) { typed_ = std::move(typed); }
     bool shapesText() const { return shapesText_; }
     void stopShaping() { shapesText_ = false; }
 
@@ -65,6 +71,7 @@ class MultiLineEdit : public QPlainTextEdit {
     std::optional<String> held_;
     bool shapesText_ = true;
     QFont readied_;  // the font whose unshaped form was last loaded
+    Typed typed_;
 };
 
 }  // namespace forms::detail

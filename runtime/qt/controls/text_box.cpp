@@ -12,12 +12,15 @@
 //                  in time linear in the text and only as far as the box shows (wrap_layout.h);
 //                  the frame on whole device pixels at fractional scales
 //   Length      -> limited only by memory (QLineEdit's default limit is lifted)
+//   the user's edits (typed, pasted, cut, dropped, undone) -> told to the observer, with the
+//               text before and after (user_typing.h)
 #include <forms/controls.h>
 
 #include "controls/control_widget.h"
 #include "controls/device_pixel_frame.h"
 #include "controls/multi_line_edit.h"
 #include "controls/pending_font.h"
+#include "controls/user_typing.h"
 
 #include <QLineEdit>
 #include <cstddef>
@@ -65,10 +68,12 @@ void TextBox::create(detail::Loader& loader) {
         stopsShapingAt(edit, design_.text);
         edit->setText(design_.text);
         detail::keepFrameOnDevicePixels(edit);
+        detail::observeTyping(*edit, peer().formName, name());
     } else {
         auto* edit = detail::makeWidget<QLineEdit>(loader, *this, design_, detail::roles::field,
                                                    detail::toQString(design_.text));
         edit->setMaxLength(std::numeric_limits<int>::max());
+        detail::observeTyping(*edit, peer().formName, name());
     }
     peer().shownFont = boxFont;
     peer().widget->setFont(boxFont(peer()));

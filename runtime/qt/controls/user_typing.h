@@ -1,0 +1,17 @@
+// What the user types into a box, told to the observer as the run time's own step: the box's
+// Text before and after each edit of the user's.
+#pragma once
+
+class QLineEdit;
+
+namespace forms::detail {
+
+class MultiLineEdit;
+
+// Tells the observer of each edit the user makes in `edit`, the box `control` of form `form`
+// (names that outlive the box). Connected only where a tool observes as the box is made: a
+// program that nobody observes runs nothing of it as the user types.
+void observeTyping(QLineEdit& edit, const char* form, const char* control);
+void observeTyping(MultiLineEdit& edit, const char* form, const char* control);
+
+}  // namespace forms::detail
