@@ -141,7 +141,8 @@ std::vector<DesignRow> designRows(const forms::introspection::DesignValues& d) {
     if (d.font) rows.push_back({ControlsPanel::tr("Font"), fontText(*d.font), {}});
     if (d.tabIndex)
         rows.push_back({ControlsPanel::tr("TabIndex"), QString::number(*d.tabIndex), {}});
-    if (d.sorted) rows.push_back({ControlsPanel::tr("Sorted"), truthText(*d.sorted), {}});
+    for (const forms::introspection::HeldValue& v : d.own)
+        rows.push_back({toQString(v.name), readable(v.kind, toQString(v.value)), {}});
     rows.push_back({ControlsPanel::tr("Enabled"), truthText(d.enabled), {}});
     rows.push_back({ControlsPanel::tr("Visible"), truthText(d.visible), {}});
     return rows;

@@ -13,6 +13,13 @@
 
 namespace forms::introspection {
 
+// A value by name, written out as the observer writes values.
+struct HeldValue {
+    String name;
+    String value;
+    ValueKind kind;
+};
+
 // A control's design values, as its window was built from them. Colours and font left to the
 // defaults are empty; `font` is the control's own copy, taken from its form where the design
 // has none.
@@ -26,7 +33,7 @@ struct DesignValues {
     OptionalColor foreColor{};
     OptionalFont font{};
     std::optional<int> tabIndex{};
-    std::optional<bool> sorted{};  // a list's or combo box's Sorted
+    std::vector<HeldValue> own{};  // those the kind lists as its own, in its file: a list's Sorted
     bool enabled = true;
     bool visible = true;
 };
@@ -53,11 +60,6 @@ const MenuDesignValues& designOf(const Menu& menu);
 // FontBold and the rest, waiting for the handlers that read them), and a list's or combo box's
 // ListCount, Sorted and each item as List(0), List(1), ... in double quotes. Empty for the
 // other kinds. Reading them tells the observer nothing.
-struct HeldValue {
-    String name;
-    String value;
-    ValueKind kind;
-};
 std::vector<HeldValue> heldValues(const Control& control);
 
 // Writes `text` to `property` of `control` on `form` (of the form itself for nullptr) as the

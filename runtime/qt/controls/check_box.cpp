@@ -20,6 +20,8 @@ namespace forms {
 
 namespace {
 
+constexpr detail::ControlKind checkBoxKind{.name = u"CheckBox", .colors = detail::roles::toggle};
+
 std::int16_t valueOf(Qt::CheckState state) {
     switch (state) {
         case Qt::Checked:
@@ -70,7 +72,7 @@ CheckBox::CheckBox(Form& form, Design design)
 }
 
 void CheckBox::create(detail::Loader& loader) {
-    auto* box = detail::makeWidget<TwoStateCheckBox>(loader, *this, design_, detail::roles::toggle,
+    auto* box = detail::makeWidget<TwoStateCheckBox>(loader, *this, design_, checkBoxKind,
                                                      detail::toQString(design_.caption));
     box->control = name();
     box->setCheckState(toState(design_.value));

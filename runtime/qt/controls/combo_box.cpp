@@ -24,6 +24,9 @@ namespace forms {
 
 namespace {
 
+constexpr detail::ControlKind comboBoxKind{
+    .name = u"ComboBox", .colors = detail::roles::field, .namedByLabel = true};
+
 QComboBox* comboOf(const detail::ControlPeer& p) { return detail::widgetOf<QComboBox>(p); }
 
 }  // namespace
@@ -34,7 +37,8 @@ ComboBox::ComboBox(Form& form, Design design)
 }
 
 void ComboBox::create(detail::Loader& loader) {
-    auto* combo = detail::makeWidget<QComboBox>(loader, *this, design_, detail::roles::field);
+    auto* combo = detail::makeWidget<QComboBox>(loader, *this, design_, comboBoxKind);
+    peer().design.own = {detail::sortedDesignValue(design_.sorted)};
     combo->setEditable(true);
     // The edit field holds any length, as a text box does: Qt's default limit would cut a pasted
     // text, even between the two halves of a character.

@@ -24,6 +24,9 @@ namespace forms {
 
 namespace {
 
+constexpr detail::ControlKind commandButtonKind{.name = u"CommandButton",
+                                                .colors = detail::roles::button};
+
 QString shown(const QString& caption) {
     return detail::toQString(core::shownCaption(detail::fromQString(caption)));
 }
@@ -103,7 +106,7 @@ CommandButton::CommandButton(Form& form, Design design)
 }
 
 void CommandButton::create(detail::Loader& loader) {
-    auto* button = detail::makeWidget<WrappingButton>(loader, *this, design_, detail::roles::button,
+    auto* button = detail::makeWidget<WrappingButton>(loader, *this, design_, commandButtonKind,
                                                       detail::toQString(design_.caption));
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
     if (design_.style == GraphicalButton && design_.backColor) showFace(*design_.backColor);

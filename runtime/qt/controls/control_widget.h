@@ -30,21 +30,32 @@ inline constexpr ColorRoles field{QPalette::Base, QPalette::Text};
 inline constexpr ColorRoles button{QPalette::NoRole, QPalette::ButtonText};
 }  // namespace roles
 
+// What a control kind says of itself, in its own file, to the loader and to tools.
+struct ControlKind {
+    const char16_t* name;  // as tools show it: "CommandButton"
+    ColorRoles colors{};   // where it draws BackColor and ForeColor; none for an image
+    // A box that shows no caption of its own (a text, combo or list box) is named for screen
+    // readers by the label that describes it (accessibility.h).
+    bool namedByLabel = false;
+};
+
 // Makes `control`'s widget, a W built from `args` followed by its container's widget, and applies
-// what every design shares, its colours in `colors` included.
+// what every design has, its colours in the kind's roles included.
 template <class W, class D, class... Args>
-W* makeWidget(Loader& loader, Control& control, const D& design, ColorRoles colors,
+W* makeWidget(Loader& loader, Control& control, const D& design, const ControlKind& kind,
               Args&&... args) {
     auto* widget = new W(std::forward<Args>(args)..., loader.parentFor(design.container));
     ControlPeer& peer = loader.place(control, widget, design);
-    peer.colors = colors;
+    peer.design.kind = kind.name;
+    peer.colors = kind.colors;
+    peer.namedByLabel = kind.namedByLabel;
     if constexpr (requires { design.backColor; })
-        if (design.backColor && colors.back != QPalette::NoRole) {
-            setBackground(widget, colors.back, *design.backColor);
+        if (design.backColor && kind.colors.back != QPalette::NoRole) {
+            setBackground(widget, kind.colors.back, *design.backColor);
             peer.backGiven = true;
         }
     if constexpr (requires { design.foreColor; }) peer.foreColor = design.foreColor;
-    showForeground(widget, colors, peer.foreColor, peer.backGiven);
+    showForeground(widget, kind.colors, peer.foreColor, peer.backGiven);
     followDesktopPalette(peer);
     return widget;
 }

@@ -18,6 +18,8 @@ namespace forms {
 
 namespace {
 
+constexpr detail::ControlKind frameKind{.name = u"Frame", .colors = detail::roles::panel};
+
 // How much darker than the frame's back colour its box line is drawn (Qt's darker() factor, in
 // percent): visible on white, yet quieter than the text.
 constexpr int boxLineDarkness = 112;
@@ -53,7 +55,7 @@ Frame::Frame(Form& form, Design design)
 }
 
 void Frame::create(detail::Loader& loader) {
-    auto* frame = detail::makeWidget<FrameWidget>(loader, *this, design_, detail::roles::panel,
+    auto* frame = detail::makeWidget<FrameWidget>(loader, *this, design_, frameKind,
                                                   detail::toQString(design_.caption));
     frame->setFocusPolicy(Qt::NoFocus);
 }

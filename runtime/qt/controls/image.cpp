@@ -27,6 +27,8 @@ namespace forms {
 
 namespace {
 
+constexpr detail::ControlKind imageKind{.name = u"Image"};  // no colours
+
 // A label, for what assistive technology reports of it, that draws a stretched picture from a
 // copy at its box's size in device pixels. The picture itself stays in the format it was read
 // in (256 colours: a quarter of the memory of its 32-bit copy), and only the box-sized copy is
@@ -87,7 +89,7 @@ QString descriptionOf(const QString& path) {
 Image::Image(Form& form, Design design) : Control(form, design.name), design_(std::move(design)) {}
 
 void Image::create(detail::Loader& loader) {
-    auto* box = detail::makeWidget<PictureBox>(loader, *this, design_, {});
+    auto* box = detail::makeWidget<PictureBox>(loader, *this, design_, imageKind);
     const QString path = QStringLiteral(":/assets/") + QString::fromLatin1(design_.picture);
     // Read in the format its name gives: guessing it would load every image plugin Qt has to
     // ask each whether it reads the file, before Qt's own reader of that format gets a turn.

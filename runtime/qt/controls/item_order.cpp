@@ -1,5 +1,7 @@
-// Where AddItem puts an item in a combo box's or list box's list.
+// Where AddItem puts an item in a combo box's or list box's list; Sorted for tools.
 #include "controls/item_order.h"
+
+#include <forms/value_text.h>
 
 #include "convert.h"
 #include "core/text_order.h"
@@ -17,6 +19,10 @@ int addPosition(const QAbstractItemModel& items, bool sorted, const String& item
     for (int row = 0; row < rows; ++row)
         texts.push_back(fromQString(items.index(row, 0).data().toString()));
     return static_cast<int>(core::sortedPosition(texts, item));
+}
+
+introspection::HeldValue sortedDesignValue(bool sorted) {
+    return {u"Sorted", valueText(truthOf(sorted)), ValueKind::TruthValue};
 }
 
 }  // namespace forms::detail

@@ -18,6 +18,8 @@ namespace forms {
 
 namespace {
 
+constexpr detail::ControlKind labelKind{.name = u"Label", .colors = detail::roles::panel};
+
 // A label whose border is drawn here rather than by QFrame, which would draw it in the
 // text colour.
 class LabelWidget : public QLabel {
@@ -50,7 +52,7 @@ Label::Label(Form& form, Design design)
 }
 
 void Label::create(detail::Loader& loader) {
-    auto* label = detail::makeWidget<LabelWidget>(loader, *this, design_, detail::roles::panel);
+    auto* label = detail::makeWidget<LabelWidget>(loader, *this, design_, labelKind);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setText(detail::toQString(design_.caption));

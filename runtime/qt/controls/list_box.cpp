@@ -20,6 +20,9 @@ namespace forms {
 
 namespace {
 
+constexpr detail::ControlKind listBoxKind{
+    .name = u"ListBox", .colors = detail::roles::field, .namedByLabel = true};
+
 QListWidget* listOf(const detail::ControlPeer& p) { return detail::widgetOf<QListWidget>(p); }
 
 // The height of one row in this list's font, measured on a row of the list itself.
@@ -36,7 +39,8 @@ ListBox::ListBox(Form& form, Design design)
     : StyledControl(form, design.name), design_(std::move(design)) {}
 
 void ListBox::create(detail::Loader& loader) {
-    auto* list = detail::makeWidget<QListWidget>(loader, *this, design_, detail::roles::field);
+    auto* list = detail::makeWidget<QListWidget>(loader, *this, design_, listBoxKind);
+    peer().design.own = {detail::sortedDesignValue(design_.sorted)};
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     detail::keepFrameOnDevicePixels(list);

@@ -23,6 +23,9 @@ namespace forms {
 
 namespace {
 
+constexpr detail::ControlKind optionButtonKind{.name = u"OptionButton",
+                                               .colors = detail::roles::toggle};
+
 class OptionWidget : public QRadioButton {
   public:
     using QRadioButton::QRadioButton;
@@ -43,7 +46,7 @@ OptionButton::OptionButton(Form& form, Design design)
 }
 
 void OptionButton::create(detail::Loader& loader) {
-    auto* option = detail::makeWidget<OptionWidget>(loader, *this, design_, detail::roles::toggle,
+    auto* option = detail::makeWidget<OptionWidget>(loader, *this, design_, optionButtonKind,
                                                     detail::toQString(design_.caption));
     option->setChecked(design_.value);
     QObject::connect(option, &QRadioButton::toggled, option, [this, option](bool on) {

@@ -30,6 +30,9 @@ namespace forms {
 
 namespace {
 
+constexpr detail::ControlKind textBoxKind{
+    .name = u"TextBox", .colors = detail::roles::field, .namedByLabel = true};
+
 // The longest first text of a multi-line box held back until the handler ends (setText): the
 // layout of a longer one may run out of memory, which must fail the write itself, as it does
 // for any later write.
@@ -63,14 +66,13 @@ TextBox::TextBox(Form& form, Design design)
 
 void TextBox::create(detail::Loader& loader) {
     if (design_.multiLine) {
-        auto* edit =
-            detail::makeWidget<detail::MultiLineEdit>(loader, *this, design_, detail::roles::field);
+        auto* edit = detail::makeWidget<detail::MultiLineEdit>(loader, *this, design_, textBoxKind);
         stopsShapingAt(edit, design_.text);
         edit->setText(design_.text);
         detail::keepFrameOnDevicePixels(edit);
         detail::observeTyping(*edit, peer().formName, name());
     } else {
-        auto* edit = detail::makeWidget<QLineEdit>(loader, *this, design_, detail::roles::field,
+        auto* edit = detail::makeWidget<QLineEdit>(loader, *this, design_, textBoxKind,
                                                    detail::toQString(design_.text));
         edit->setMaxLength(std::numeric_limits<int>::max());
         detail::observeTyping(*edit, peer().formName, name());

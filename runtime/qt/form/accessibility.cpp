@@ -1,8 +1,9 @@
 // What assistive technology is told of a loaded form.
 //   form window       -> role Window (a frame on the desktop's accessibility bus), its caption
 //                        as name; Qt's dialogs keep their own role
-//   TextBox, ComboBox, ListBox -> accessible name: the caption of the label that describes it
-//                        (core/label_rule.h), with "&" and a trailing ":" dropped
+//   a box named by its label (its kind says so: text, combo and list boxes) -> accessible
+//                        name: the caption of the label that describes it (core/label_rule.h),
+//                        with "&" and a trailing ":" dropped
 //   ComboBox          -> role ComboBox, its text as value; the name stays the label's whatever is
 //                        typed into it (Qt's own interface names an editable combo box by its
 //                        text); children its list and its edit field; its list shown by the
@@ -109,11 +110,6 @@ QAccessibleInterface* comboBoxInterface(const QString& key, QObject* object) {
     return combo && combo->isEditable() ? new ComboBoxInterface(combo) : nullptr;
 }
 
-bool showsNoCaption(const Control* c) {
-    return dynamic_cast<const TextBox*>(c) || dynamic_cast<const ComboBox*>(c) ||
-           dynamic_cast<const ListBox*>(c);
-}
-
 core::PixelRect rectOf(const QWidget* w) {
     const QRect r = w->geometry();
     return {r.x(), r.y(), r.width(), r.height()};
@@ -139,7 +135,7 @@ void describeToAssistiveTechnology(const std::vector<PlacedControl>& placed) {
             if (c.widget == w->parentWidget()) return c;
         return containers.emplace_back(Container{w->parentWidget(), {}, {}, {}});
     };
-    for (const auto& [c, w] : placed) {
+    for (const auto& [c, w, namedByLabel] : placed) {
         if (dynamic_cast<const Label*>(c)) {
             auto* label = static_cast<QLabel*>(w);
             String name = core::nameFromCaption(fromQString(label->text()));
@@ -147,7 +143,7 @@ void describeToAssistiveTechnology(const std::vector<PlacedControl>& placed) {
             Container& container = containerOf(w);
             container.labels.push_back(label);
             container.names.push_back(std::move(name));
-        } else if (showsNoCaption(c)) {
+        } else if (namedByLabel) {
             containerOf(w).boxes.push_back(w);
         }
     }

@@ -8,10 +8,12 @@
 
 namespace forms::detail {
 
-// A control that has a place on the window, with its widget.
+// A control that has a place on the window, with its widget, and whether it is a box that shows
+// no caption of its own and so is named by the label describing it.
 struct PlacedControl {
     const Control* control;
     QWidget* widget;
+    bool namedByLabel;
 };
 
 // Names the window and the boxes among `placed` for assistive technology; after the keyboard

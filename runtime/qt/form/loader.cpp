@@ -122,7 +122,8 @@ void Loader::describeToAssistiveTechnology() {
     std::vector<PlacedControl> placed;
     for (const Control* c : peer_.controls)
         // Objects such as the dialog control have no place on the window.
-        if (QWidget* w = c->peer_ ? c->peer_->widget.data() : nullptr) placed.push_back({c, w});
+        if (QWidget* w = c->peer_ ? c->peer_->widget.data() : nullptr)
+            placed.push_back({c, w, c->peer_->namedByLabel});
     detail::describeToAssistiveTechnology(placed);
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <forms/control.h>
-#include <forms/controls.h>
 #include <forms/form.h>
 #include <forms/menu.h>
 
@@ -15,31 +14,10 @@
 
 namespace forms::detail {
 
-template <class D>
-inline constexpr const char16_t* kindName = u"";
-template <>
-inline constexpr const char16_t* kindName<CommandButton::Design> = u"CommandButton";
-template <>
-inline constexpr const char16_t* kindName<TextBox::Design> = u"TextBox";
-template <>
-inline constexpr const char16_t* kindName<Label::Design> = u"Label";
-template <>
-inline constexpr const char16_t* kindName<Frame::Design> = u"Frame";
-template <>
-inline constexpr const char16_t* kindName<CheckBox::Design> = u"CheckBox";
-template <>
-inline constexpr const char16_t* kindName<OptionButton::Design> = u"OptionButton";
-template <>
-inline constexpr const char16_t* kindName<ComboBox::Design> = u"ComboBox";
-template <>
-inline constexpr const char16_t* kindName<ListBox::Design> = u"ListBox";
-template <>
-inline constexpr const char16_t* kindName<Image::Design> = u"Image";
-
-// The design values a tool shows for a control built from `d`.
+// The design values a tool shows for a control built from `d`, those every design has; the kind
+// adds its name and its own (control_widget.h).
 template <class D>
 void describe(introspection::DesignValues& v, const D& d) {
-    v.kind = kindName<D>;
     v.placed = true;
     v.left = d.left, v.top = d.top, v.width = d.width, v.height = d.height;
     const core::PixelRect px = core::pixelRect(d.left, d.top, d.width, d.height);
@@ -48,7 +26,6 @@ void describe(introspection::DesignValues& v, const D& d) {
     if constexpr (requires { d.backColor; }) v.backColor = d.backColor;
     if constexpr (requires { d.foreColor; }) v.foreColor = d.foreColor;
     if constexpr (requires { d.tabIndex; }) v.tabIndex = d.tabIndex;
-    if constexpr (requires { d.sorted; }) v.sorted = d.sorted;
     if constexpr (requires { d.enabled; }) v.enabled = d.enabled;
     v.visible = d.visible;
 }

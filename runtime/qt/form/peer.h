@@ -34,6 +34,7 @@ struct ControlPeer {
     introspection::DesignValues design;
     std::vector<String> designTexts;  // its properties' values at load, kept while observed
     ColorRoles colors;                // where the kind draws its BackColor and ForeColor
+    bool namedByLabel = false;        // named for screen readers by the label describing it
     bool backGiven = false;           // its BackColor given by the design or a handler
     OptionalColor foreColor;          // its ForeColor, where the design or a handler gave one
     // How the kind shows its font copy, where not as the copy alone (the text box's shaping).

@@ -28,11 +28,13 @@ introspection::HeldValue memberValue(Dispatch& object, DispId id) {
             value.type() == Variant::Type::Boolean ? ValueKind::TruthValue : ValueKind::Other};
 }
 
+// A list's count, the design values its kind lists as its own (Sorted, which orders its items),
+// and each item.
 void addItems(std::vector<introspection::HeldValue>& held, const QAbstractItemModel& items,
-              bool sorted) {
+              const std::vector<introspection::HeldValue>& design) {
     const int count = items.rowCount();
     held.push_back({u"ListCount", valueText(static_cast<std::int16_t>(count)), ValueKind::Other});
-    held.push_back({u"Sorted", valueText(truthOf(sorted)), ValueKind::TruthValue});
+    held.insert(held.end(), design.begin(), design.end());
     for (int i = 0; i < count; ++i) {
         const std::string index = std::to_string(i);
         held.push_back({u"List(" + String(index.begin(), index.end()) + u")",
@@ -51,11 +53,10 @@ std::vector<introspection::HeldValue> introspection::heldValues(const Control& c
         return held;
     }
     const detail::ControlPeer& peer = detail::Introspection::peerOf(control);
-    const bool sorted = peer.design.sorted.value_or(false);
     if (auto* list = qobject_cast<QListWidget*>(peer.widget.data()))
-        addItems(held, *list->model(), sorted);
+        addItems(held, *list->model(), peer.design.own);
     else if (auto* combo = qobject_cast<QComboBox*>(peer.widget.data()))
-        addItems(held, *combo->model(), sorted);
+        addItems(held, *combo->model(), peer.design.own);
     return held;
 }
 
