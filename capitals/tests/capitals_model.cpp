@@ -25,20 +25,29 @@ const QStringList& CapitalsModel::regions() {
 }
 
 void CapitalsModel::apply(const QString& action) {
+    // As the script reads them: the blanks after a ";" go, a text's own stay.
+    for (QString step : action.split(u';', Qt::SkipEmptyParts)) {
+        while (step.startsWith(u' ')) step.remove(0, 1);
+        applyStep(step);
+    }
+}
+
+void CapitalsModel::applyStep(const QString& step) {
     if (ended) return;
-    const QString verb = action.section(u' ', 0, 0);
-    const QString arg = action.section(u' ', 1);
+    const QString verb = step.section(u' ', 0, 0);
+    const QString arg = step.section(u' ', 1);
+    const QString item = arg.section(u' ', 1);
     // Every action on the combo box leaves the focus in it.
-    if (verb == u"type") {
+    if (verb == u"click" && arg == u"cboRegione") {
+        focus = arg;
+    } else if (verb == u"type") {
         region += arg;
-        focus = QStringLiteral("cboRegione");
     } else if (verb == u"erase") {
         region.clear();
+    } else if ((verb == u"pick" || verb == u"keypick") && arg.startsWith(u"cboRegione ")) {
+        region = item;
         focus = QStringLiteral("cboRegione");
-    } else if (verb == u"pick" || verb == u"key") {
-        region = arg;
-        focus = QStringLiteral("cboRegione");
-    } else if (verb == u"row") {
+    } else if (verb == u"pick") {
         focus = QStringLiteral("lstProvincie");
     } else if (verb == u"tab" || verb == u"backtab") {
         const qsizetype n = stops.size();

@@ -11,7 +11,11 @@ struct CapitalsModel {
     QString focus = QStringLiteral("Command2");
     bool ended = false;
 
+    // An action of the random test: script steps, one or several separated by ";".
     void apply(const QString& action);
 
     static const QStringList& regions();  // the combo box's items, sorted
+
+  private:
+    void applyStep(const QString& step);
 };

@@ -7,14 +7,14 @@
 #include "program.h"
 #include "program_fixture.h"
 #include "random_walk.h"
-#include "region_box.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
 
 using namespace forms::testing;
-using capitals::testing::rowsOf;
 
 namespace {
 
@@ -28,10 +28,11 @@ class Generator {
 
     QString next(const CapitalsModel& m) {
         const int roll = pick(100);
-        if (roll < 25) return QStringLiteral("type ") + pieces[pick(int(pieces.size()))];
-        if (roll < 35) return QStringLiteral("erase");
-        if (roll < 50) return QStringLiteral("key ") + region();
-        if (roll < 51) return QStringLiteral("pick ") + region();
+        if (roll < 25)
+            return QStringLiteral("click cboRegione; type ") + pieces[pick(int(pieces.size()))];
+        if (roll < 35) return QStringLiteral("click cboRegione; erase");
+        if (roll < 50) return QStringLiteral("keypick cboRegione ") + region();
+        if (roll < 51) return QStringLiteral("pick cboRegione ") + region();
         if (roll < 70)
             return pick(60) == 0 ? QStringLiteral("click Command2")
                                  : QStringLiteral("click Command1");
@@ -41,7 +42,7 @@ class Generator {
         if (roll < 90 && m.focus != u"cboRegione" && (m.focus != u"Command2" || pick(10) == 0))
             return QStringLiteral("space");
         if (roll < 94 && !m.rows.isEmpty())
-            return QStringLiteral("row ") + m.rows[pick(int(m.rows.size()))];
+            return QStringLiteral("pick lstProvincie ") + m.rows[pick(int(m.rows.size()))];
         return pick(2) ? QStringLiteral("enter") : QStringLiteral("escape");
     }
 
@@ -64,40 +65,6 @@ class RandomTest : public ProgramFixture {
     QComboBox* combo() const { return get<QComboBox>("cboRegione"); }
     QListWidget* list() const { return get<QListWidget>("lstProvincie"); }
 
-    // Performs one action on the window; returns what went wrong doing it, or an empty text.
-    QString act(const QString& action) const {
-        const QString verb = action.section(u' ', 0, 0);
-        const QString arg = action.section(u' ', 1);
-        if (verb == u"type") {
-            QTest::mouseClick(combo()->lineEdit(), Qt::LeftButton);
-            pressKey(Qt::Key_End);
-            typeText(keyboardTarget(), arg);
-        } else if (verb == u"erase") {
-            QTest::mouseClick(combo()->lineEdit(), Qt::LeftButton);
-            eraseText();
-        } else if (verb == u"key" || verb == u"pick") {
-            if (!(verb == u"key" ? capitals::testing::pickWithKeyboard(combo(), arg)
-                                 : capitals::testing::pickWithMouse(combo(), arg)))
-                return QStringLiteral("could not choose %1").arg(arg);
-        } else if (verb == u"click") {
-            QTest::mouseClick(get(arg.toLatin1().constData()), Qt::LeftButton);
-        } else if (verb == u"row") {
-            const QList<QListWidgetItem*> found = list()->findItems(arg, Qt::MatchExactly);
-            if (found.isEmpty()) return QStringLiteral("no row %1").arg(arg);
-            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                              list()->visualItemRect(found.front()).center());
-        } else {
-            static const QHash<QString, Qt::Key> keys{{"tab", Qt::Key_Tab},
-                                                      {"backtab", Qt::Key_Backtab},
-                                                      {"space", Qt::Key_Space},
-                                                      {"enter", Qt::Key_Return},
-                                                      {"escape", Qt::Key_Escape}};
-            if (!keys.contains(verb)) return QStringLiteral("unknown action");
-            pressKey(keys[verb], verb == u"backtab" ? Qt::ShiftModifier : Qt::NoModifier);
-        }
-        return {};
-    }
-
     // What the window shows that differs from the model, or an empty text.
     QString mismatch() const {
         if (program->ended() != model.ended)
@@ -114,40 +81,30 @@ class RandomTest : public ProgramFixture {
             wrong << "capitals " + rowsOf(list()).join(u',') + ", model " + model.rows.join(u',');
         for (const char* name : {"Command1", "Command2", "cboRegione", "lstProvincie"})
             if (!get(name)->isEnabled()) wrong << QString::fromLatin1(name) + " disabled";
-        QWidget* focus = QApplication::focusWidget();
-        // The combo box's edit field has the focus for the box.
-        if (focus && focus->parentWidget() == combo()) focus = combo();
-        const QString focused = focus ? focus->objectName() : QString();
+        const QString focused = focusedControl();
         if (focused != model.focus) wrong << "focus on " + focused + ", model " + model.focus;
         return wrong.join(QStringLiteral("; "));
-    }
-
-    // One run of at most 100 actions, drawn against a model of its own as they go.
-    static QStringList draw(QRandomGenerator& random) {
-        Generator generator(random);
-        CapitalsModel drawn;
-        QStringList actions;
-        while (actions.size() < 100 && !drawn.ended) {
-            actions << generator.next(drawn);
-            drawn.apply(actions.back());
-        }
-        return actions;
     }
 
   private slots:
     void randomRunsMatchTheModel() {
         const QString failure = forms::testing::walk({
             .steps = 1500,
-            .draw = draw,
+            .draw =
+                [](QRandomGenerator& random) {
+                    return drawAgainst<CapitalsModel>(
+                        100, [&](const CapitalsModel& m) { return Generator(random).next(m); });
+                },
             .open =
                 [&] {
                     model = {};
                     window = startProgram<capitals::Form1>(program, capitals::programInfo, "Form1");
+                    script.setWindow(window);
                     return window ? mismatch() : QStringLiteral("the window did not open");
                 },
             .perform =
                 [&](const QString& action) {
-                    const QString failed = act(action);
+                    const QString failed = script.run(action);
                     model.apply(action);
                     return failed.isEmpty() ? mismatch() : failed;
                 },

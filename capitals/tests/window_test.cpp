@@ -3,7 +3,6 @@
 #include "forms_test.h"
 #include "program.h"
 #include "program_fixture.h"
-#include "region_box.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -13,7 +12,6 @@
 #include <QTest>
 
 using namespace forms::testing;
-using capitals::testing::rowsOf;
 
 namespace {
 
@@ -31,47 +29,6 @@ class WindowTest : public ProgramFixture {
     QPushButton* show = nullptr;
     QPushButton* quit = nullptr;
 
-    QAbstractItemView* openWithMouse() { return capitals::testing::openWithMouse(combo); }
-    bool pickWithMouse(const QString& text) {
-        return capitals::testing::pickWithMouse(combo, text);
-    }
-    bool pickWithKeyboard(const QString& text) {
-        return capitals::testing::pickWithKeyboard(combo, text);
-    }
-
-    void clickRow(const QString& text) {
-        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-        QVERIFY(!found.isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(found.front()).center());
-    }
-
-    // One step of a case: "pick X" (mouse in the drop-down list), "key X" (keyboard in it),
-    // "type X" (into the edit field), "erase" (the edit field), "click" (Visualizza
-    // Capoluoghi), "row X" (a click on that row of the list).
-    void perform(const QString& step) {
-        const qsizetype blank = step.indexOf(QLatin1Char(' '));
-        const QString verb = step.left(blank);
-        const QString arg = blank < 0 ? QString() : step.mid(blank + 1);
-        if (verb == "pick") {
-            QVERIFY2(pickWithMouse(arg), qPrintable(step));
-        } else if (verb == "key") {
-            QVERIFY2(pickWithKeyboard(arg), qPrintable(step));
-        } else if (verb == "type") {
-            QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
-            typeText(keyboardTarget(), arg);
-        } else if (verb == "erase") {
-            QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
-            eraseText();
-        } else if (verb == "click") {
-            QTest::mouseClick(show, Qt::LeftButton);
-        } else if (verb == "row") {
-            clickRow(arg);
-        } else {
-            QFAIL(qPrintable("unknown step " + step));
-        }
-    }
-
   private slots:
     void init() {
         start<capitals::Form1>(capitals::programInfo, "Form1");
@@ -85,7 +42,7 @@ class WindowTest : public ProgramFixture {
 
     void dropDownListsTheRegionsSortedWithNoneChosen() {
         QCOMPARE(combo->currentText(), QString());
-        QAbstractItemView* view = openWithMouse();
+        QAbstractItemView* view = openList(combo);
         QVERIFY(view);
         QCOMPARE(rowsOf(view), (QStringList{"BASILICATA", "MOLISE", "PUGLIA"}));
         QCOMPARE(combo->currentIndex(), -1);
@@ -101,59 +58,76 @@ class WindowTest : public ProgramFixture {
         QTest::addColumn<QStringList>("rows");
 
         QTest::newRow("at start") << QStringList{} << "" << QStringList{};
-        QTest::newRow("clicked at once") << QStringList{"click"} << "" << QStringList{};
+        QTest::newRow("clicked at once") << QStringList{"click Command1"} << "" << QStringList{};
         QTest::newRow("PUGLIA picked with the mouse")
-            << QStringList{"pick PUGLIA", "click"} << "PUGLIA" << puglia;
+            << QStringList{"pick cboRegione PUGLIA", "click Command1"} << "PUGLIA" << puglia;
         QTest::newRow("BASILICATA picked with the mouse")
-            << QStringList{"pick BASILICATA", "click"} << "BASILICATA" << basilicata;
+            << QStringList{"pick cboRegione BASILICATA", "click Command1"} << "BASILICATA"
+            << basilicata;
         QTest::newRow("MOLISE picked with the mouse")
-            << QStringList{"pick MOLISE", "click"} << "MOLISE" << molise;
+            << QStringList{"pick cboRegione MOLISE", "click Command1"} << "MOLISE" << molise;
         QTest::newRow("PUGLIA picked with the keyboard")
-            << QStringList{"key PUGLIA", "click"} << "PUGLIA" << puglia;
+            << QStringList{"keypick cboRegione PUGLIA", "click Command1"} << "PUGLIA" << puglia;
         QTest::newRow("BASILICATA picked with the keyboard")
-            << QStringList{"key BASILICATA", "click"} << "BASILICATA" << basilicata;
+            << QStringList{"keypick cboRegione BASILICATA", "click Command1"} << "BASILICATA"
+            << basilicata;
         QTest::newRow("MOLISE picked with the keyboard")
-            << QStringList{"key MOLISE", "click"} << "MOLISE" << molise;
-        QTest::newRow("PUGLIA typed") << QStringList{"type PUGLIA", "click"} << "PUGLIA" << puglia;
+            << QStringList{"keypick cboRegione MOLISE", "click Command1"} << "MOLISE" << molise;
+        QTest::newRow("PUGLIA typed")
+            << QStringList{"click cboRegione; type PUGLIA", "click Command1"} << "PUGLIA" << puglia;
         QTest::newRow("BASILICATA typed")
-            << QStringList{"type BASILICATA", "click"} << "BASILICATA" << basilicata;
-        QTest::newRow("MOLISE typed") << QStringList{"type MOLISE", "click"} << "MOLISE" << molise;
+            << QStringList{"click cboRegione; type BASILICATA", "click Command1"} << "BASILICATA"
+            << basilicata;
+        QTest::newRow("MOLISE typed")
+            << QStringList{"click cboRegione; type MOLISE", "click Command1"} << "MOLISE" << molise;
         QTest::newRow("lower case")
-            << QStringList{"type puglia", "click"} << "puglia" << QStringList{};
-        QTest::newRow("mixed case")
-            << QStringList{"type Molise", "click"} << "Molise" << QStringList{};
-        QTest::newRow("leading blank")
-            << QStringList{"type  PUGLIA", "click"} << " PUGLIA" << QStringList{};
-        QTest::newRow("trailing blank")
-            << QStringList{"type BASILICATA ", "click"} << "BASILICATA " << QStringList{};
-        QTest::newRow("start of a region, not completed")
-            << QStringList{"type PUG", "click"} << "PUG" << QStringList{};
-        QTest::newRow("another region")
-            << QStringList{"type LAZIO", "click"} << "LAZIO" << QStringList{};
-        QTest::newRow("accented letter")
-            << QStringList{"type PUGLIÀ", "click"} << "PUGLIÀ" << QStringList{};
-        QTest::newRow("non-Latin letters")
-            << QStringList{"type ΜΟΛΙΣΕ", "click"} << "ΜΟΛΙΣΕ" << QStringList{};
-        QTest::newRow("same region clicked twice")
-            << QStringList{"pick PUGLIA", "click", "click"} << "PUGLIA" << puglia;
-        QTest::newRow("another region picked, no click")
-            << QStringList{"pick PUGLIA", "click", "key MOLISE"} << "MOLISE" << puglia;
-        QTest::newRow("another region picked, then clicked")
-            << QStringList{"pick PUGLIA", "click", "key MOLISE", "click"} << "MOLISE" << molise;
-        QTest::newRow("other text after a region empties the list")
-            << QStringList{"type PUGLIA", "click", "erase", "type ROMA", "click"} << "ROMA"
+            << QStringList{"click cboRegione; type puglia", "click Command1"} << "puglia"
             << QStringList{};
+        QTest::newRow("mixed case")
+            << QStringList{"click cboRegione; type Molise", "click Command1"} << "Molise"
+            << QStringList{};
+        QTest::newRow("leading blank")
+            << QStringList{"click cboRegione; type  PUGLIA", "click Command1"} << " PUGLIA"
+            << QStringList{};
+        QTest::newRow("trailing blank")
+            << QStringList{"click cboRegione; type BASILICATA ", "click Command1"} << "BASILICATA "
+            << QStringList{};
+        QTest::newRow("start of a region, not completed")
+            << QStringList{"click cboRegione; type PUG", "click Command1"} << "PUG"
+            << QStringList{};
+        QTest::newRow("another region")
+            << QStringList{"click cboRegione; type LAZIO", "click Command1"} << "LAZIO"
+            << QStringList{};
+        QTest::newRow("accented letter")
+            << QStringList{"click cboRegione; type PUGLIÀ", "click Command1"} << "PUGLIÀ"
+            << QStringList{};
+        QTest::newRow("non-Latin letters")
+            << QStringList{"click cboRegione; type ΜΟΛΙΣΕ", "click Command1"} << "ΜΟΛΙΣΕ"
+            << QStringList{};
+        QTest::newRow("same region clicked twice")
+            << QStringList{"pick cboRegione PUGLIA", "click Command1", "click Command1"} << "PUGLIA"
+            << puglia;
+        QTest::newRow("another region picked, no click")
+            << QStringList{"pick cboRegione PUGLIA", "click Command1", "keypick cboRegione MOLISE"}
+            << "MOLISE" << puglia;
+        QTest::newRow("another region picked, then clicked")
+            << QStringList{"pick cboRegione PUGLIA", "click Command1", "keypick cboRegione MOLISE",
+                           "click Command1"}
+            << "MOLISE" << molise;
+        QTest::newRow("other text after a region empties the list")
+            << QStringList{"click cboRegione; type PUGLIA", "click Command1",
+                           "click cboRegione; erase", "click cboRegione; type ROMA",
+                           "click Command1"}
+            << "ROMA" << QStringList{};
         QTest::newRow("a row selected")
-            << QStringList{"pick PUGLIA", "click", "row LECCE"} << "PUGLIA" << puglia;
+            << QStringList{"pick cboRegione PUGLIA", "click Command1", "pick lstProvincie LECCE"}
+            << "PUGLIA" << puglia;
     }
     void listShowsTheCapitalsOfTheRegionInTheComboBox() {
         QFETCH(QStringList, steps);
         QFETCH(QString, editField);
         QFETCH(QStringList, rows);
-        for (const QString& step : steps) {
-            perform(step);
-            if (QTest::currentTestFailed()) return;
-        }
+        if (!act(steps)) return;
         QCOMPARE(combo->lineEdit()->text(), editField);
         QCOMPARE(rowsOf(list), rows);
         QCOMPARE(combo->count(), 3);
@@ -161,10 +135,8 @@ class WindowTest : public ProgramFixture {
     }
 
     void oneRowIsSelectedAtATime() {
-        perform("type MOLISE");
-        perform("click");
-        clickRow("ISERNIA");
-        clickRow("CAMPOBASSO");
+        act({"click cboRegione; type MOLISE", "click Command1", "pick lstProvincie ISERNIA",
+             "pick lstProvincie CAMPOBASSO"});
         QCOMPARE(list->selectedItems().size(), 1);
         QCOMPARE(list->selectedItems().front()->text(), QStringLiteral("CAMPOBASSO"));
     }
@@ -187,11 +159,9 @@ class WindowTest : public ProgramFixture {
     }
 
     void enterAndEscapeDoNothing() {
-        perform("type PUGLIA");
-        pressKey(Qt::Key_Return);
-        pressKey(Qt::Key_Escape);
+        act({"click cboRegione; type PUGLIA", "enter", "escape"});
         quit->setFocus();
-        pressKey(Qt::Key_Escape);
+        act("escape");
         QTest::qWait(50);
         QCOMPARE(list->count(), 0);
         QVERIFY(!program->ended());
@@ -199,8 +169,7 @@ class WindowTest : public ProgramFixture {
     }
 
     void esciClickedEnds() {
-        perform("pick PUGLIA");
-        QTest::mouseClick(quit, Qt::LeftButton);
+        act({"pick cboRegione PUGLIA", "click Command2"});
         QTRY_VERIFY(program->ended());
         QCOMPARE(program->exitCode(), 0);
         QVERIFY(visibleForms().isEmpty());
@@ -214,8 +183,7 @@ class WindowTest : public ProgramFixture {
     }
 
     void resizingMovesNoControl() {
-        perform("type PUGLIA");
-        perform("click");
+        act({"click cboRegione; type PUGLIA", "click Command1"});
         const QList<QWidget*> controls{show, combo, list, quit, control<QWidget>(window, "Label1")};
         QList<QRect> before;
         for (QWidget* c : controls) before << c->geometry();

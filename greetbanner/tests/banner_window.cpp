@@ -6,8 +6,6 @@
 
 #include <forms/program.h>
 
-#include <QApplication>
-
 namespace banner {
 
 namespace {
@@ -15,6 +13,11 @@ namespace {
 constexpr std::array<const char*, 12> actNames = {"Rosso",      "Verde",    "Blu",   "Nero",
                                                   "Visualizza", "Cancella", "Esci",  "close",
                                                   "Tab",        "Space",    "Enter", "Esc"};
+// Each act as the script's step that does it.
+constexpr std::array<const char*, 12> actSteps = {
+    "click Option1",  "click Option2",  "click Option3", "click Option4", "click Command1",
+    "click Command3", "click Command2", "close",         "tab",           "space",
+    "enter",          "escape"};
 
 }  // namespace
 
@@ -51,7 +54,8 @@ char* toString(const Seen& s) { return qstrdup(describe(s).toUtf8().constData())
 BannerWindow::BannerWindow(std::unique_ptr<forms::Program>& program)
     : window(forms::testing::startProgram<greetbanner::Form1>(program, greetbanner::programInfo,
                                                               "Form1")),
-      program_(*program) {
+      program_(*program),
+      script_(window) {
     if (!window) return;
     using forms::testing::control;
     label = control<QLabel>(window, "Label1");
@@ -63,40 +67,8 @@ BannerWindow::BannerWindow(std::unique_ptr<forms::Program>& program)
     cancella = control<QPushButton>(window, "Command3");
 }
 
-void BannerWindow::perform(Act act) {
-    switch (act) {
-        case Act::Rosso:
-        case Act::Verde:
-        case Act::Blu:
-        case Act::Nero:
-            forms::testing::click(
-                options[static_cast<std::size_t>(act) - static_cast<std::size_t>(Act::Rosso)]);
-            break;
-        case Act::Visualizza:
-            forms::testing::click(visualizza);
-            break;
-        case Act::Cancella:
-            forms::testing::click(cancella);
-            break;
-        case Act::Esci:
-            forms::testing::click(esci);
-            break;
-        case Act::CloseBox:
-            window->close();
-            break;
-        case Act::Tab:
-            forms::testing::pressKey(Qt::Key_Tab);
-            break;
-        case Act::Space:
-            forms::testing::pressKey(Qt::Key_Space);
-            break;
-        case Act::Enter:
-            forms::testing::pressKey(Qt::Key_Return);
-            break;
-        case Act::Esc:
-            forms::testing::pressKey(Qt::Key_Escape);
-            break;
-    }
+QString BannerWindow::perform(Act act) {
+    return script_.step(QString::fromLatin1(actSteps[static_cast<std::size_t>(act)]));
 }
 
 Seen BannerWindow::seen() const {
@@ -122,8 +94,7 @@ forms::testing::Ink BannerWindow::ink() const {
 }
 
 QString BannerWindow::focused() const {
-    QWidget* w = QApplication::focusWidget();
-    return w && window && window->isAncestorOf(w) ? w->objectName() : QString();
+    return window ? forms::testing::focusedControl(window) : QString();
 }
 
 }  // namespace banner

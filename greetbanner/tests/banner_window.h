@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pixels.h"
+#include "script.h"
 
 #include <forms/program.h>
 
@@ -62,7 +63,9 @@ class BannerWindow {
     bool isOpen() const { return window != nullptr; }
     // The banner's drawn text, inside its border.
     forms::testing::Ink ink() const;
-    void perform(Act act);
+    // Performs `act` as real input, through the script's step for it; returns what could not be
+    // done, or an empty text.
+    QString perform(Act act);
     Seen seen() const;
     // The name of the control that has the focus, or "" when none of the window has it.
     QString focused() const;
@@ -74,6 +77,7 @@ class BannerWindow {
 
   private:
     forms::Program& program_;
+    forms::testing::Script script_;
 };
 
 }  // namespace banner

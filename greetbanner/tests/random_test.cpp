@@ -72,7 +72,7 @@ class RandomTest : public QObject {
     QString perform(const QString& name) {
         const std::optional<Act> act = banner::actNamed(name);
         if (!act) return QStringLiteral("no action %1").arg(name);
-        window->perform(*act);
+        if (const QString failed = window->perform(*act); !failed.isEmpty()) return failed;
         model.apply(*act);
         const banner::Seen seen = window->seen();
         const banner::Seen expected =

@@ -22,7 +22,7 @@ class StateTableTest : public QObject {
     QColor defaultColour;
 
     void performAll(const Acts& acts) {
-        for (Act a : acts) w->perform(a);
+        for (Act a : acts) QCOMPARE(w->perform(a), QString());
     }
 
   private slots:

@@ -1,6 +1,7 @@
 // Captions as the controls show them.
 #include "captions.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,6 +20,13 @@ QString captionOf(QWidget* control) {
     if (auto* p = qobject_cast<QPlainTextEdit*>(control)) return p->toPlainText();
     if (auto* c = qobject_cast<QComboBox*>(control)) return c->currentText();
     return {};
+}
+
+QStringList rowsOf(const QAbstractItemView* view) {
+    QStringList rows;
+    for (int i = 0; i < view->model()->rowCount(); ++i)
+        rows << view->model()->index(i, 0).data().toString();
+    return rows;
 }
 
 int captionStart(const QAbstractButton* button) {

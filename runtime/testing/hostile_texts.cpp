@@ -38,12 +38,6 @@ void addHostileTextRows(qsizetype length) {
         u"\U0001D510\U0001D51E\U0001D52F\U0001D526\U0001D52C\U00010348\U0002070E"_qs, length);
 }
 
-void paste(QWidget* box, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
-
 QString accessibleText(QWidget* box) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
     QAccessibleTextInterface* text = face ? face->textInterface() : nullptr;

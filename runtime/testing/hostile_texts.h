@@ -1,5 +1,5 @@
-// Texts that naive text handling gets wrong, and how the tests put them into a box and read them
-// back: by the clipboard, and through the accessibility interface assistive technology reads.
+// Texts that naive text handling gets wrong, and how the tests read them back from a box: through
+// the accessibility interface assistive technology reads.
 #pragma once
 
 #include <QString>
@@ -11,9 +11,6 @@ namespace forms::testing {
 // with combining marks, right-to-left, emoji sequences, characters outside the basic plane.
 // Each text is about `length` UTF-16 units long and never ends inside a character.
 void addHostileTextRows(qsizetype length);
-
-// Puts `text` on the clipboard and pastes it into the focused `box` with Ctrl+V.
-void paste(QWidget* box, const QString& text);
 
 // The whole text of `box` as its accessibility interface tells it.
 QString accessibleText(QWidget* box);

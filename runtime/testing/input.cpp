@@ -5,11 +5,13 @@
 #include "programs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -71,6 +73,12 @@ void typeAtEnd(const QString& text) {
     if (target) typeText(target, text);
 }
 
+void paste(QWidget* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
 void paste(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     pressKey(Qt::Key_V, Qt::ControlModifier);
@@ -110,6 +118,47 @@ bool click(QWidget* window, const char* name) {
     QWidget* found = control<QWidget>(window, name);
     if (found) click(found);
     return found;
+}
+
+QAbstractItemView* openList(QComboBox* combo) {
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+    return QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000) ? combo->view()
+                                                                             : nullptr;
+}
+
+bool pick(QWidget* control, const QString& item) {
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        const QList<QListWidgetItem*> found = list->findItems(item, Qt::MatchExactly);
+        if (found.isEmpty()) return false;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.front()).center());
+        return true;
+    }
+    auto* combo = qobject_cast<QComboBox*>(control);
+    QAbstractItemView* view = combo ? openList(combo) : nullptr;
+    if (!view) return false;
+    const auto row = static_cast<int>(rowsOf(view).indexOf(item));
+    if (row < 0) return false;
+    // The open list ignores a release that comes within a double click of the opening press,
+    // so that the click that opened it cannot also pick.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(row, 0)).center());
+    return QTest::qWaitFor([&] { return !view->isVisible(); }, 2000);
+}
+
+bool pickWithKeys(QComboBox* combo, const QString& item) {
+    click(combo);
+    pressKey(Qt::Key_F4);
+    QAbstractItemView* view = combo->view();
+    if (!QTest::qWaitFor([&] { return view->isVisible(); }, 2000)) return false;
+    pressKey(Qt::Key_Home);
+    for (int i = 0; i < view->model()->rowCount() && view->currentIndex().data().toString() != item;
+         ++i)
+        pressKey(Qt::Key_Down);
+    if (view->currentIndex().data().toString() != item) return false;
+    pressKey(Qt::Key_Return);
+    return QTest::qWaitFor([&] { return !view->isVisible(); }, 2000);
 }
 
 bool chooseMenu(QWidget* window, const QStringList& path) {

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAbstractItemView;
+class QComboBox;
+
 namespace forms::testing {
 
 // Where the keyboard goes: the focused part of an open drop-down list, or the focused control.
@@ -33,6 +36,9 @@ void paste(const QString& text);
 // The keys of `keys` pressed one after another where the keyboard goes.
 void pressKeys(const QKeySequence& keys);
 
+// Puts `text` on the clipboard and pastes it into `box`, focused first, with Ctrl+V.
+void paste(QWidget* box, const QString& text);
+
 // Ctrl+A and Delete where the keyboard goes: the focused box's text selected and deleted.
 void eraseText();
 
@@ -45,6 +51,15 @@ void pressAccessKey(QWidget* window, char letter);
 void click(QWidget* control);
 // The same on the control of `window` whose design name is `name`; false when there is none.
 bool click(QWidget* window, const char* name);
+
+// Opens a combo box's drop-down list with a click on its arrow; the list, or nullptr.
+QAbstractItemView* openList(QComboBox* combo);
+// Chooses `item` of a combo box or list box with the mouse: the combo box's drop-down list opened
+// and the item clicked in it, or the list box's row clicked. False when there is no such item.
+bool pick(QWidget* control, const QString& item);
+// Chooses `item` of a combo box with the keyboard: the box focused with a click, its list opened
+// with F4, Home, Down to the item, Enter. False when there is no such item.
+bool pickWithKeys(QComboBox* combo, const QString& item);
 
 // Clicks through the menu bar: the entry `path[0]` of the bar, then each entry of the list it
 // opens. Returns false, closing the lists it opened, when an entry is missing or not shown.

@@ -41,12 +41,13 @@ class ProgramFixture : public QObject {
         return w;
     }
 
-    // Performs the steps in order; a step that cannot be done fails the test case and ends the
-    // steps. Returns whether all were done.
+    // Performs the steps in order, each a line of the script or several separated by ";"; a
+    // step that cannot be done fails the test case and ends the steps. Returns whether all were
+    // done.
     bool act(const QStringList& steps) {
         for (const QString& line : steps) {
-            if (const QString failed = script.step(line); !failed.isEmpty()) {
-                QTest::qFail(qPrintable(line + QStringLiteral(": ") + failed), __FILE__, __LINE__);
+            if (const QString failed = script.run(line); !failed.isEmpty()) {
+                QTest::qFail(qPrintable(failed), __FILE__, __LINE__);
                 return false;
             }
         }

@@ -4,6 +4,7 @@
 #include "input.h"
 #include "programs.h"
 
+#include <QComboBox>
 #include <QTest>
 
 namespace forms::testing {
@@ -21,9 +22,12 @@ const std::map<QString, QKeyCombination> namedKeys{
 }  // namespace
 
 QString Script::run(const QString& lines) {
-    for (const QString& line : lines.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (const QString failed = step(line.trimmed()); !failed.isEmpty())
-            return QStringLiteral("%1: %2").arg(line.trimmed(), failed);
+    for (QString line : lines.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        // The blanks after a ";" go; those that end a text typed are the text's own.
+        while (line.startsWith(QLatin1Char(' '))) line.remove(0, 1);
+        if (const QString failed = step(line); !failed.isEmpty())
+            return QStringLiteral("%1: %2").arg(line, failed);
+    }
     return {};
 }
 
@@ -57,6 +61,14 @@ QString Script::step(const QString& line) {
     } else if (verb == u"alt") {
         if (!window_ || argument.isEmpty()) return QStringLiteral("no window or letter");
         pressAccessKey(window_, argument.at(0).toLower().toLatin1());
+    } else if (verb == u"pick" || verb == u"keypick") {
+        const QString name = argument.section(QLatin1Char(' '), 0, 0);
+        const QString item = argument.section(QLatin1Char(' '), 1);
+        QWidget* list = control(window_, name.toLatin1().constData());
+        auto* combo = qobject_cast<QComboBox*>(list);
+        const bool picked =
+            verb == u"pick" ? list && pick(list, item) : combo && pickWithKeys(combo, item);
+        if (!picked) return QStringLiteral("no such item");
     } else if (verb == u"menu") {
         if (!chooseMenu(window_, argument.split(QLatin1Char('/'))))
             return QStringLiteral("no such entry");

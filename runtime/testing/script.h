@@ -10,6 +10,8 @@
 //                            ("Ctrl+End, ?", "Backspace")
 //   tab, backtab, space, enter, escape      presses that key
 //   alt LETTER               Alt and the letter, to the focused control: an access key
+//   pick NAME ITEM           chooses ITEM of the combo box or list box NAME with the mouse
+//   keypick NAME ITEM        chooses ITEM of the combo box NAME with the keyboard
 //   menu ENTRY/ENTRY         chooses through the window's menu bar
 //   close [FORM]             closes the window (or FORM's) as its close box does
 //   colour RRGGBB | colour cancel            answers the next colour dialog so
@@ -38,8 +40,9 @@ class Script {
 
     // Performs one line; returns what could not be done, or an empty text.
     QString step(const QString& line);
-    // Performs the lines of `lines`, separated by ";", up to the first that cannot be done;
-    // returns what it could not do, naming the line, or an empty text.
+    // Performs the lines of `lines`, separated by ";" (so a text with a ";" goes through `step`),
+    // up to the first that cannot be done; returns what it could not do, naming the line, or an
+    // empty text.
     QString run(const QString& lines);
 
     // Scripts the answer of the next dialog of `kind`, "colour" or "font", as the steps of
