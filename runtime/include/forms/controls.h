@@ -71,8 +71,6 @@ class TextBox : public StyledControl {
   private:
     String text() const;
     void setText(String value);
-    // The text a multi-line box keeps, lent; nullptr for a one-line box.
-    const String* lentText() const;
 
   public:
     // The box's font, as an object whose style flags are the same as FontBold and the rest.
@@ -87,8 +85,7 @@ class TextBox : public StyledControl {
         FontUnderlineMember Underline;
     };
 
-    Property<TextBox, String, &TextBox::text, &TextBox::setText, &TextBox::lentText> Text{this,
-                                                                                          "Text"};
+    Property<TextBox, String, &TextBox::text, &TextBox::setText> Text{this, "Text"};
     FontObject Font{this};
 
   private:

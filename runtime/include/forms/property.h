@@ -16,9 +16,7 @@
 
 namespace forms {
 
-// `Lent`, a `const T* (Owner::*)() const` where the owner keeps the value itself, lends it to the
-// observer without a copy (or gives nullptr when it does not keep it at the time).
-template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T), auto Lent = nullptr>
+template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
 class Property;
 
 // A property seen without its type, as a tool lists and edits it: by name, its value written
@@ -70,14 +68,14 @@ class PropertyOwner {
     }
 
   private:
-    template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T), auto Lent>
+    template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
     friend class Property;
     std::vector<PropertyBase*> properties_;
 };
 
 // A read-write property of an owner, backed by the owner's getter and setter. Reads and writes
 // are told to the observer, if there is one.
-template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T), auto Lent>
+template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
 class Property final : public PropertyBase {
   public:
     Property(Owner* owner, const char* name) : PropertyBase(name), owner_(owner) {
@@ -142,24 +140,11 @@ class Property final : public PropertyBase {
             return valueText(value);
     }
 
-    // Calls `tell` with the current value as the observer is told it: lent where the owner keeps
-    // it, so that a long text is not copied to be told, read otherwise.
-    template <class F>
-    void tellCurrent(F tell) const {
-        if constexpr (!std::is_null_pointer_v<decltype(Lent)>) {
-            if (const T* lent = (owner_->*Lent)()) return tell(told(*lent));
-        }
-        tell(told((owner_->*Get)()));
-    }
-
     void observedWrite(T value, const std::source_location& where) {
-        tellCurrent([&](const String& before) {
-            detail::observer->writeStarted(owner_->name(), name(), before, told(value), valueKind,
-                                           where);
-        });
+        detail::observer->writeStarted(owner_->name(), name(), told((owner_->*Get)()), told(value),
+                                       valueKind, where);
         (owner_->*Set)(std::move(value));
-        if (detail::observer)
-            tellCurrent([](const String& after) { detail::observer->writeEnded(after); });
+        if (detail::observer) detail::observer->writeEnded(told((owner_->*Get)()));
     }
 
     Owner* owner_;
@@ -167,8 +152,8 @@ class Property final : public PropertyBase {
 
 template <class T>
 inline constexpr bool isTextProperty = false;
-template <class Owner, String (Owner::*Get)() const, void (Owner::*Set)(String), auto Lent>
-inline constexpr bool isTextProperty<Property<Owner, String, Get, Set, Lent>> = true;
+template <class Owner, String (Owner::*Get)() const, void (Owner::*Set)(String)>
+inline constexpr bool isTextProperty<Property<Owner, String, Get, Set>> = true;
 
 // Joining texts where either side is a text property: `u"Ciao " + Text2.Text + Text1.Text`,
 // `Log.Caption + Text2.Text`. The property is read once; nothing is put between the two.

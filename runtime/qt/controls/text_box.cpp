@@ -1,7 +1,6 @@
 // TextBox -> QLineEdit (one line) or MultiLineEdit (MultiLine, multi_line_edit.h).
 //   Text        -> the whole text; a write that puts a prefix before the current text inserts
-//                  only the prefix, so a growing greeting costs its new part, not the whole;
-//                  a multi-line box lends the text it keeps to the observer of a write
+//                  only the prefix, so a growing greeting costs its new part, not the whole
 //   colours     -> a field's roles: Base and Text
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> shown with
 //               the shaping the box lays its text out with; the multi-line box's switch to
@@ -84,11 +83,6 @@ void TextBox::create(detail::Loader& loader) {
 String TextBox::text() const {
     if (auto* edit = multiLine(peer())) return edit->text();
     return detail::fromQString(singleLine(peer())->text());
-}
-
-const String* TextBox::lentText() const {
-    const detail::MultiLineEdit* edit = multiLine(peer());
-    return edit ? &edit->text() : nullptr;
 }
 
 void TextBox::setText(String value) {
