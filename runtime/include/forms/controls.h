@@ -1,7 +1,8 @@
 // The standard controls: command button, text box, label, frame, check box, option button,
 // combo box, list box and image. Each is built from a flat design struct whose fields follow one
 // order: name, container, caption or text, left, top, width, height, colours, font, tab index,
-// then what the kind adds. A field left out keeps the run time's default.
+// then what the kind adds. A field left out keeps the run time's default. The fields every kind
+// has are written in each struct: a designated initializer takes no struct with a base.
 #pragma once
 
 #include <forms/control.h>

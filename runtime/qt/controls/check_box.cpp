@@ -12,6 +12,7 @@
 #include <forms/value_text.h>
 
 #include "controls/control_widget.h"
+#include "controls/whole_box_button.h"
 #include "form/event_delivery.h"
 
 #include <QCheckBox>
@@ -33,14 +34,12 @@ std::int16_t valueOf(Qt::CheckState state) {
     }
 }
 
-class TwoStateCheckBox : public QCheckBox {
+class TwoStateCheckBox : public detail::WholeBoxButton<QCheckBox> {
   public:
-    using QCheckBox::QCheckBox;
+    using WholeBoxButton::WholeBoxButton;
     const char* control = "";  // its name, for the observer
 
   protected:
-    // The whole designed box answers a click, not only the square and the caption's text.
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void nextCheckState() override {
         const Qt::CheckState before = checkState();
         setCheckState(before == Qt::Checked ? Qt::Unchecked : Qt::Checked);

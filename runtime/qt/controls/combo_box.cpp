@@ -9,8 +9,6 @@
 //   as typed, case and blanks included.
 //   colours  -> a field's roles: Base and Text
 #include <forms/controls.h>
-#include <forms/observer.h>
-#include <forms/value_text.h>
 
 #include "controls/control_widget.h"
 #include "controls/item_order.h"
@@ -51,10 +49,7 @@ void ComboBox::create(detail::Loader& loader) {
 }
 
 void ComboBox::AddItem(const String& item, std::source_location where) {
-    if (detail::observer) [[unlikely]] {
-        const String argument = traceText(item);
-        detail::observeCall(name(), "AddItem", where, {&argument, 1});
-    }
+    detail::observeAddItem(name(), item, where);
     QComboBox* combo = comboOf(peer());
     const QString editText = combo->currentText();
     const int at = detail::addPosition(*combo->model(), design_.sorted, item);

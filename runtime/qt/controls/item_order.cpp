@@ -1,8 +1,6 @@
 // Where AddItem puts an item in a combo box's or list box's list; Sorted for tools.
 #include "controls/item_order.h"
 
-#include <forms/value_text.h>
-
 #include "convert.h"
 #include "core/text_order.h"
 

@@ -8,7 +8,6 @@
 //   frame           -> on whole device pixels at fractional scales
 #include <forms/controls.h>
 #include <forms/observer.h>
-#include <forms/value_text.h>
 
 #include "controls/control_widget.h"
 #include "controls/device_pixel_frame.h"
@@ -53,10 +52,7 @@ void ListBox::create(detail::Loader& loader) {
 }
 
 void ListBox::AddItem(const String& item, std::source_location where) {
-    if (detail::observer) [[unlikely]] {
-        const String argument = traceText(item);
-        detail::observeCall(name(), "AddItem", where, {&argument, 1});
-    }
+    detail::observeAddItem(name(), item, where);
     QListWidget* list = listOf(peer());
     const int at = detail::addPosition(*list->model(), design_.sorted, item);
     list->insertItem(at, detail::toQString(item));

@@ -15,6 +15,7 @@
 #include <forms/value_text.h>
 
 #include "controls/control_widget.h"
+#include "controls/whole_box_button.h"
 #include "form/event_delivery.h"
 
 #include <QRadioButton>
@@ -26,14 +27,10 @@ namespace {
 constexpr detail::ControlKind optionButtonKind{.name = u"OptionButton",
                                                .colors = detail::roles::toggle};
 
-class OptionWidget : public QRadioButton {
+class OptionWidget : public detail::WholeBoxButton<QRadioButton> {
   public:
-    using QRadioButton::QRadioButton;
+    using WholeBoxButton::WholeBoxButton;
     bool writing = false;  // a write to Value is under way: its toggles raise nothing
-
-  protected:
-    // The whole designed box answers a click, not only the circle and the caption's text.
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 OptionWidget* optionOf(const detail::ControlPeer& p) { return detail::widgetOf<OptionWidget>(p); }
