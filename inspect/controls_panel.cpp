@@ -335,7 +335,15 @@ void ControlsPanel::showEvent(QShowEvent* event) {
         treeFitted_ = true;
         fitTreeColumns();
     }
+    if (stale_) refreshValues();
     refresh_->start();
+}
+
+void ControlsPanel::programChanged() {
+    if (isVisible())
+        refreshValues();
+    else
+        stale_ = true;
 }
 
 void ControlsPanel::fitTreeColumns() {
@@ -451,6 +459,7 @@ void ControlsPanel::showDesign(const Selection& sel) {
 }
 
 void ControlsPanel::refreshValues() {
+    stale_ = false;
     // A value being edited is not overwritten under the learner's hands; who wrote the values
     // is shown all the same, also the write the edit has just made.
     const QWidget* focus = QApplication::focusWidget();

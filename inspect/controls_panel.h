@@ -40,6 +40,9 @@ class ControlsPanel : public QWidget {
     void reloadForms();
     // Shows the selected control's current values again.
     void refreshValues();
+    // The program has done a step that may have changed the values: shown again now where the
+    // page is shown, else when it is.
+    void programChanged();
     // Where each current value's last writer is found.
     void setWriters(const LastWriters* writers) { writers_ = writers; }
     // Where "Break at writes" sets its breakpoints.
@@ -104,6 +107,7 @@ class ControlsPanel : public QWidget {
     QTimer* refresh_;          // reads the current values again while the page is shown
     bool updating_ = false;    // the panel itself is filling the tables
     bool treeFitted_ = false;  // the tree's width was fitted to its columns
+    bool stale_ = false;       // the program changed while the page was hidden
     const LastWriters* writers_ = nullptr;
     Stepper* stepper_ = nullptr;
     EditHistory history_;

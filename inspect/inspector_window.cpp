@@ -11,6 +11,8 @@
 #include "tracer.h"
 #include "window_placement.h"
 
+#include "ready_later.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -21,6 +23,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -102,11 +105,17 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program), pr
     recordings_ = new RecordingPanel(program, *tracer_, sources_);
     traceLayout->addWidget(recordings_);
 
-    controls_ = new ControlsPanel;
+    // The Controls page's widgets are many and hidden at the start: they are made after the
+    // window's first paint, or as the page is first shown.
+    controlsPage_ = new QWidget;
+    controlsPage_->setObjectName(QStringLiteral("controlsPage"));
+    (new QVBoxLayout(controlsPage_))->setContentsMargins(0, 0, 0, 0);
+    controlsPage_->installEventFilter(this);
+    trace_->viewport()->installEventFilter(this);
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("pages"));
     tabs_->addTab(tracePage, tr("&Trace"));
-    tabs_->addTab(controls_, tr("&Controls"));
+    tabs_->addTab(controlsPage_, tr("&Controls"));
     tabs_->setAccessibleName(tr("Inspector pages"));
     tabs_->tabBar()->setAccessibleName(tr("Inspector pages"));
     ended_ = new QLabel;
@@ -129,8 +138,6 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program), pr
     connect(copy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(tracer_->plainText()); });
     connect(saveButton, &QPushButton::clicked, this, &InspectorWindow::save);
-    controls_->setWriters(&tracer_->writers());
-    controls_->setStepper(stepper_);
     connect(step, &QPushButton::clicked, stepper_, &Stepper::step);
     connect(resume, &QPushButton::clicked, stepper_, &Stepper::resume);
     connect(end, &QPushButton::clicked, stepper_, &Stepper::endProgram);
@@ -148,18 +155,44 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program), pr
         showEventBreak();
     });
     connect(search, &TraceSearch::criteriaChanged, tracer_, &Tracer::setCriteria);
-    connect(tracer_, &Tracer::changed, controls_, &ControlsPanel::refreshValues);
     connect(tracer_, &Tracer::formsChanged, recordings_, &RecordingPanel::followMenus,
-            Qt::QueuedConnection);
-    connect(tracer_, &Tracer::formsChanged, controls_, &ControlsPanel::reloadForms,
             Qt::QueuedConnection);
 }
 
 InspectorWindow::~InspectorWindow() = default;
 
+ControlsPanel& InspectorWindow::controls() {
+    if (controls_) return *controls_;
+    controls_ = new ControlsPanel(controlsPage_);
+    controlsPage_->layout()->addWidget(controls_);
+    // Where the page is being shown now, shown at once at the page's size.
+    if (controlsPage_->isVisible()) {
+        controls_->setGeometry(controlsPage_->rect());
+        controls_->show();
+    }
+    controls_->setWriters(&tracer_->writers());
+    controls_->setStepper(stepper_);
+    connect(tracer_, &Tracer::changed, controls_, &ControlsPanel::programChanged);
+    connect(tracer_, &Tracer::formsChanged, controls_, &ControlsPanel::reloadForms,
+            Qt::QueuedConnection);
+    controls_->reloadForms();
+    return *controls_;
+}
+
+bool InspectorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controlsPage_ && event->type() == QEvent::Show) controls();
+    // Once the trace's first lines are painted, the Controls page is made at the next turn.
+    if (watched == trace_->viewport() && event->type() == QEvent::Paint &&
+        trace_->model()->rowCount() > 0) {
+        trace_->viewport()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { controls(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void InspectorWindow::showStop(const TraceEntry* entry) {
     tracer_->showOpen();
-    controls_->refreshValues();
+    if (controls_) controls_->refreshValues();
     if (!entry) {
         stopped_->setText(tr("Stopped."));
         return;
@@ -182,9 +215,9 @@ void InspectorWindow::selectControlOf(const TraceEntry& entry) {
     const QString form = QString::fromLatin1(event->event.form);
     if (entry.kind == TraceEntry::Kind::Event) {
         const QString control = QString::fromLatin1(entry.event.control);
-        controls_->select(form, control == form ? QString() : control);
+        controls().select(form, control == form ? QString() : control);
     } else if (*entry.control) {
-        controls_->select(form, QString::fromLatin1(entry.control));
+        controls().select(form, QString::fromLatin1(entry.control));
     }
 }
 
@@ -200,7 +233,10 @@ void InspectorWindow::showEventBreak() {
 void InspectorWindow::showBeside(QWidget* window) {
     placement_->place(window);
     show();
-    controls_->reloadForms();
+    if (controls_)
+        controls_->reloadForms();
+    else
+        forms::detail::readyLater(this, [this] { controls(); });
 }
 
 void InspectorWindow::showEnded(int status) {

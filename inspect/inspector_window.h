@@ -32,10 +32,14 @@ class InspectorWindow : public QWidget {
     void showEnded(int status);
 
     Tracer& tracer() const { return *tracer_; }
-    ControlsPanel& controls() const { return *controls_; }
+    // The Controls page, made when it is first needed or a moment after the window has shown.
+    ControlsPanel& controls();
     RecordingPanel& recordings() const { return *recordings_; }
     SourceView& source() const { return *source_; }
     Stepper& stepper() const { return *stepper_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void save();
@@ -46,7 +50,8 @@ class InspectorWindow : public QWidget {
     QTabWidget* tabs_;
     QTreeView* trace_;
     Tracer* tracer_;
-    ControlsPanel* controls_;
+    QWidget* controlsPage_;  // the page that holds the Controls panel once made
+    ControlsPanel* controls_ = nullptr;
     RecordingPanel* recordings_;
     SourceView* source_;
     Stepper* stepper_;

@@ -58,7 +58,6 @@ SourceView::SourceView(const HandlerSources& sources) : sources_(sources) {
     code_->setObjectName(QStringLiteral("handlerCode"));
     code_->setReadOnly(true);
     code_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    code_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     code_->setAccessibleName(tr("Handler's code"));
     code_->setAccessibleDescription(
         tr("● ran, ◐ only its condition ran, ○ did not run; ▶ the chosen step's line"));
@@ -95,6 +94,11 @@ void SourceView::showStep(const TraceEntry* entry) {
                      .arg(line == pointed ? QChar(0x25B6) : QLatin1Char(' '))
                      .arg(markOf(runs[static_cast<std::size_t>(i)].kind))
                      .arg(handler->lines[i]);
+    }
+    // The code's font is loaded with the first code shown: the view is empty at the start.
+    if (!codeFont_) {
+        codeFont_ = true;
+        code_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
     code_->setPlainText(shown.join(QLatin1Char('\n')));
 

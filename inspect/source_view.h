@@ -22,4 +22,5 @@ class SourceView : public QWidget {
     const HandlerSources& sources_;
     QLabel* title_;
     QPlainTextEdit* code_;
+    bool codeFont_ = false;  // the code's fixed-width font is set
 };

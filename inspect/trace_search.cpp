@@ -1,6 +1,8 @@
 // The trace's search box and filters, each with its label and access key.
 #include "trace_search.h"
 
+#include "ready_later.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +35,8 @@ TraceSearch::TraceSearch(const TraceFilter& filter) : filter_(filter) {
     text_ = new QLineEdit;
     text_->setObjectName(QStringLiteral("traceSearch"));
     text_->setAccessibleName(tr("Find in the trace"));
-    text_->setClearButtonEnabled(true);
+    // Its clear button shows only over a text typed: its icon is looked up once the window is up.
+    forms::detail::readyLater(text_, [box = text_] { box->setClearButtonEnabled(true); });
     text_->setMinimumWidth(text_->fontMetrics().averageCharWidth() * 14);
     control_ = combo("controlFilter", tr("Only the steps of this control"));
     event_ = combo("eventFilter", tr("Only the events of this name"));

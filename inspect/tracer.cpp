@@ -46,6 +46,9 @@ std::size_t treeBytes(const TraceEntry& e) {
 // Lays the time out at the right of the line, as wide as the longest time of an hour's run.
 void fitColumns(QTreeView& view) {
     QHeaderView& header = *view.header();
+    // Given, the narrowest a line's column can be is not worked out from the widest character of
+    // every script, which loads a font for each; the page's buttons keep the view far wider.
+    header.setMinimumSectionSize(view.fontMetrics().averageCharWidth() * 4);
     header.setStretchLastSection(false);
     header.setSectionResizeMode(0, QHeaderView::Stretch);
     header.setSectionResizeMode(1, QHeaderView::Fixed);

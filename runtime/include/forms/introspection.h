@@ -46,7 +46,7 @@ struct MenuDesignValues {
     bool visible = true;
 };
 
-// The loaded forms, oldest first.
+// The loaded forms, oldest first; none once the program is gone.
 std::vector<Form*> openForms();
 // A form's controls, in the order they were declared.
 const std::vector<Control*>& controlsOf(const Form& form);

@@ -54,7 +54,10 @@ bool introspection::programEnded() { return detail::ProgramState::current().ende
 
 void introspection::endProgram() { detail::ProgramState::current().end(0); }
 
-std::vector<Form*> introspection::openForms() { return detail::ProgramState::current().forms(); }
+std::vector<Form*> introspection::openForms() {
+    const detail::ProgramState* state = detail::ProgramState::running();
+    return state ? state->forms() : std::vector<Form*>();
+}
 
 const std::vector<Control*>& introspection::controlsOf(const Form& form) {
     return detail::Introspection::peerOf(form).controls;
