@@ -4,7 +4,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QProxyStyle>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -106,9 +106,8 @@ class LauncherTest : public ProgramFixture {
         QCOMPARE(image->geometry(), QRect(0, 0, 376, 263));
     }
 
-    // Narrower than its menus, the launcher's menu bar shows its overflow button. The button's
-    // icon is read from the style only when first drawn, and draws as the style's own icon
-    // does; without an icon the button would look different.
+    // Narrower than its menus, the launcher's menu bar shows its overflow button, drawn with the
+    // style's own icon; without an icon the button would look different.
     void aNarrowLauncherShowsTheOverflowButtonWithTheStylesIcon() {
         auto* bar = window->findChild<QMenuBar*>();
         window->resize(60, window->height());
@@ -119,9 +118,7 @@ class LauncherTest : public ProgramFixture {
             return overflow != nullptr;
         }());
         const QImage drawn = picture(overflow);
-        auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
-        QVERIFY(style);
-        overflow->setIcon(style->baseStyle()->standardIcon(
+        overflow->setIcon(QApplication::style()->standardIcon(
             QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, bar));
         QCOMPARE(picture(overflow), drawn);
         overflow->setIcon(QIcon());

@@ -6,7 +6,6 @@
 #include "start/application.h"
 #include "start/caret_blink.h"
 #include "start/font_config_preload.h"
-#include "start/overflow_icons.h"
 #include "start/program_icon.h"
 #include "start/screen_visual.h"
 #include "start/startup_messages.h"
@@ -25,7 +24,6 @@ namespace forms {
 Program::Program(ProgramInfo info)
     : state_(std::make_unique<detail::ProgramState>(std::move(info))) {
     detail::followCaretBlink();
-    detail::deferOverflowIcons();
 }
 
 Program::~Program() = default;
