@@ -6,7 +6,7 @@
 #include "controls/wrap_layout.h"
 #include "convert.h"
 #include "form/program_state.h"
-#include "ready_later.h"
+#include "readying/ready_later.h"
 
 #include <forms/error.h>
 

@@ -8,7 +8,7 @@
 //   Starting values, the class's own: Flags 0, Color 0 (black), bold, italic and underline
 //   false, FontSize 0 (none chosen: the dialog opens on defaultFontSize), face "Sans Serif";
 //   the saved state may set any of them.
-//   Made with its form: what the first dialog looks up is looked up ahead (readyStandardDialogs)
+//   Made with its form: the dialogs' button icons are looked up ahead (dialog_button_icons.h)
 //   Not offered: the file, print and help dialogs, and the other members of the class.
 #include "objects/common_dialog.h"
 
@@ -20,8 +20,7 @@
 #include "convert.h"
 #include "core/saved_state.h"
 #include "objects/dialog_presenter.h"
-#include "objects/standard_dialogs.h"
-#include "ready_later.h"
+#include "readying/dialog_button_icons.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -181,8 +180,7 @@ class CommonDialog final : public Dispatch {
 
 std::unique_ptr<Dispatch> makeCommonDialog(QWidget* host, const String& savedState) {
     auto dialog = std::make_unique<CommonDialog>(host);
-    // The form opens with the control: its first dialog is looked up ahead once it has painted.
-    if (host) readyLater(host, readyStandardDialogs);
+    readyDialogButtonIcons(host);
     for (const auto& [name, value] : core::parseSavedState(savedState)) {
         const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) {
             return m.isProperty && name == m.name;

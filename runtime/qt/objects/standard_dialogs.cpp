@@ -3,7 +3,6 @@
 //   translations, the same on every desktop (a GNOME session would otherwise get GTK's)
 //   application-modal: no other window takes input while one is open
 //   the font dialog opens on the face its own lists name (font_style_match.h)
-//   their buttons' icons: looked up ahead, once a form with the dialog control is open
 //   no effects: the font dialog's underline/strikeout box is hidden, keeping its room, so the
 //               lists and the preview keep the heights of Qt's own dialog (it has no colour
 //               choice)
@@ -11,12 +10,10 @@
 
 #include "objects/font_style_match.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QGroupBox>
-#include <QStyle>
 
 namespace forms::detail {
 
@@ -54,17 +51,6 @@ std::optional<QFont> StandardDialogs::chooseFont(const QFont& initial, bool effe
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedFont();
-}
-
-void readyStandardDialogs() {
-    static bool readied = false;
-    if (readied) return;
-    readied = true;
-    const QStyle* style = QApplication::style();
-    if (!style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons)) return;
-    for (const QStyle::StandardPixmap icon :
-         {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton})
-        style->standardIcon(icon);
 }
 
 }  // namespace forms::detail
