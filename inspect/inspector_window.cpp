@@ -11,7 +11,7 @@
 #include "tracer.h"
 #include "window_placement.h"
 
-#include "ready_later.h"
+#include "readying/ready_later.h"
 
 #include <QApplication>
 #include <QClipboard>
