@@ -40,7 +40,7 @@ void CapitalsModel::applyStep(const QString& step) {
     // Every action on the combo box leaves the focus in it.
     if (verb == u"click" && arg == u"cboRegione") {
         focus = arg;
-    } else if (verb == u"type") {
+    } else if (verb == u"append") {
         region += arg;
     } else if (verb == u"erase") {
         region.clear();

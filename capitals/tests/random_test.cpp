@@ -29,7 +29,7 @@ class Generator {
     QString next(const CapitalsModel& m) {
         const int roll = pick(100);
         if (roll < 25)
-            return QStringLiteral("click cboRegione; type ") + pieces[pick(int(pieces.size()))];
+            return QStringLiteral("click cboRegione; append ") + pieces[pick(int(pieces.size()))];
         if (roll < 35) return QStringLiteral("click cboRegione; erase");
         if (roll < 50) return QStringLiteral("keypick cboRegione ") + region();
         if (roll < 51) return QStringLiteral("pick cboRegione ") + region();

@@ -18,25 +18,25 @@ class GreetingTest : public WindowFixture {
         const QString emoji = QString::fromUtf8("Zoë 東京 😀");
         const QString longName(3000, u'x');
         // clang-format off
-        QTest::newRow("three presses, same name") << QStringList{"click Option1", "click Text2", "type Ada", "click Command1", "click Command1", "click Command1"}
+        QTest::newRow("three presses, same name") << QStringList{"click Option1", "click Text2", "append Ada", "click Command1", "click Command1", "click Command1"}
                                                   << "Ada" << "Ciao AdaCiao AdaCiao Ada";
-        QTest::newRow("newest first") << QStringList{"click Option1", "click Text2", "type Ada", "click Command1", "click Text2", "erase", "type Bea", "click Command1"}
+        QTest::newRow("newest first") << QStringList{"click Option1", "click Text2", "append Ada", "click Command1", "click Text2", "erase", "append Bea", "click Command1"}
                                       << "Bea" << "Ciao BeaCiao Ada";
         QTest::newRow("empty name, once") << QStringList{"click Option1", "click Command1"} << "" << "Ciao ";
         QTest::newRow("empty name, twice") << QStringList{"click Option1", "click Command1", "click Command1"} << "" << "Ciao Ciao ";
-        QTest::newRow("blanks kept") << QStringList{"click Option1", "click Text2", "type   Ada  ", "click Command1"} << "  Ada  " << "Ciao   Ada  ";
-        QTest::newRow("typed text stays after") << QStringList{"click Option1", "click Text1", "type mondo", "click Text2", "type Ada", "click Command1"}
+        QTest::newRow("blanks kept") << QStringList{"click Option1", "click Text2", "append   Ada  ", "click Command1"} << "  Ada  " << "Ciao   Ada  ";
+        QTest::newRow("typed text stays after") << QStringList{"click Option1", "click Text1", "append mondo", "click Text2", "append Ada", "click Command1"}
                                                 << "Ada" << "Ciao Adamondo";
-        QTest::newRow("typed after a greeting") << QStringList{"click Option1", "click Text2", "type Ada", "click Command1", "click Text1", "type !", "click Command1"}
+        QTest::newRow("typed after a greeting") << QStringList{"click Option1", "click Text2", "append Ada", "click Command1", "click Text1", "append !", "click Command1"}
                                                 << "Ada" << "Ciao AdaCiao Ada!";
-        QTest::newRow("cancella, then visualizza") << QStringList{"click Option1", "click Text2", "type Ada", "click Command1", "click Command1", "click Command3", "click Command1"}
+        QTest::newRow("cancella, then visualizza") << QStringList{"click Option1", "click Text2", "append Ada", "click Command1", "click Command1", "click Command3", "click Command1"}
                                                    << "Ada" << "Ciao Ada";
-        QTest::newRow("cancella on an empty box") << QStringList{"click Option1", "click Text2", "type Ada", "click Command3"} << "Ada" << "";
-        QTest::newRow("access keys") << QStringList{"alt v", "click Text2", "type Ada", "alt i", "alt i", "alt c", "alt i"} << "Ada" << "Ciao Ada";
-        QTest::newRow("space on the focused button") << QStringList{"click Option1", "click Text2", "type Ada", "tab", "space"} << "Ada" << "Ciao Ada";
-        QTest::newRow("non-ASCII name") << QStringList{"click Option3", "click Text2", "type " + emoji, "click Command1"} << emoji << "Ciao " + emoji;
-        QTest::newRow("ampersand is typed, not an access key") << QStringList{"click Option1", "click Text2", "type R&B", "click Command1"} << "R&B" << "Ciao R&B";
-        QTest::newRow("very long name") << QStringList{"click Option4", "click Text2", "type " + longName, "click Command1", "click Command1"}
+        QTest::newRow("cancella on an empty box") << QStringList{"click Option1", "click Text2", "append Ada", "click Command3"} << "Ada" << "";
+        QTest::newRow("access keys") << QStringList{"alt v", "click Text2", "append Ada", "alt i", "alt i", "alt c", "alt i"} << "Ada" << "Ciao Ada";
+        QTest::newRow("space on the focused button") << QStringList{"click Option1", "click Text2", "append Ada", "tab", "space"} << "Ada" << "Ciao Ada";
+        QTest::newRow("non-ASCII name") << QStringList{"click Option3", "click Text2", "append " + emoji, "click Command1"} << emoji << "Ciao " + emoji;
+        QTest::newRow("ampersand is typed, not an access key") << QStringList{"click Option1", "click Text2", "append R&B", "click Command1"} << "R&B" << "Ciao R&B";
+        QTest::newRow("very long name") << QStringList{"click Option4", "click Text2", "append " + longName, "click Command1", "click Command1"}
                                         << longName << "Ciao " + longName + "Ciao " + longName;
         // clang-format on
     }
@@ -51,7 +51,7 @@ class GreetingTest : public WindowFixture {
 
     // Clearing empties the box and nothing else: colour, style, enabled states and name stay.
     void clearingChangesNothingElse() {
-        act({"click Option2", "click Check2", "click Text2", "type Ada", "click Command1",
+        act({"click Option2", "click Check2", "click Text2", "append Ada", "click Command1",
              "click Command3"});
         auto* box = get<QPlainTextEdit>("Text1");
         QCOMPARE(box->toPlainText(), QString());

@@ -39,7 +39,7 @@ class Generator {
         if (roll < 69 && !WindowModel::isTextBox(m.focus) &&
             (m.focus != u"Command2" || pick(10) == 0))
             return QStringLiteral("space");
-        if (roll < 96) return QStringLiteral("type ") + text();
+        if (roll < 96) return QStringLiteral("append ") + text();
         return QStringLiteral("erase");
     }
 

@@ -21,10 +21,10 @@ class StateTest : public WindowFixture {
     void cleanup() { close(); }
 
     void withNoColourTheGreetingIsOutOfReach() {
-        act({"click Text2", "type Ada", "alt i", "alt c"});
+        act({"click Text2", "append Ada", "alt i", "alt c"});
         QTest::qWait(250);  // an access key would have clicked by now
         QCOMPARE(get<QPlainTextEdit>("Text1")->toPlainText(), QString());
-        act({"click Text1", "type mondo"});
+        act({"click Text1", "append mondo"});
         QCOMPARE(focused(), QStringLiteral("Text2"));
         QCOMPARE(get<QPlainTextEdit>("Text1")->toPlainText(), QString());
         QCOMPARE(get<QLineEdit>("Text2")->text(), QStringLiteral("Adamondo"));
@@ -44,7 +44,7 @@ class StateTest : public WindowFixture {
     void deadAccessKeysBeforeAColourDoNothing() {
         QFETCH(QString, focus);
         QFETCH(char, letter);
-        act({"click Text2", "type Ada"});
+        act({"click Text2", "append Ada"});
         get(focus.toLatin1().constData())->setFocus();
         forms::testing::pressAccessKey(window, letter);
         QTest::qWait(150);  // an access key would have clicked by now

@@ -39,7 +39,7 @@ class StyleTest : public WindowFixture {
     void optionsColourAllTheText() {
         QFETCH(QStringList, choices);
         QFETCH(QColor, shown);
-        act({"click Option4", "click Text2", "type Ada", "click Command1"});  // written in black
+        act({"click Option4", "click Text2", "append Ada", "click Command1"});  // written in black
         QCOMPARE(colourShown(), QColor(0, 0, 0));
         act(choices);
         QCOMPARE(colourShown(), shown);
@@ -81,7 +81,7 @@ class StyleTest : public WindowFixture {
             const QFont f = this->box()->font();
             return flag == u"italic" ? f.italic() : flag == u"bold" ? f.bold() : f.underline();
         };
-        act({"click Option1", "click Text2", "type Ada", "click Command1"});
+        act({"click Option1", "click Text2", "append Ada", "click Command1"});
         act(reach);
         for (bool on : {true, false}) {
             act(toggle);
@@ -97,7 +97,7 @@ class StyleTest : public WindowFixture {
         act("click Check3");
         QVERIFY(!box()->isEnabled());
         QVERIFY(box()->font().bold());
-        act({"click Option1", "click Text2", "type Ada", "click Command1"});
+        act({"click Option1", "click Text2", "append Ada", "click Command1"});
         QCOMPARE(colourShown(), QColor(0xFF, 0, 0));
         QVERIFY(box()->font().bold());
         QVERIFY(!box()->font().italic());
@@ -107,7 +107,7 @@ class StyleTest : public WindowFixture {
     // Unticking bold makes the greeting regular while the form's bold font stays on every
     // caption, and the style boxes keep their own styles.
     void stylesChangeOnlyTheGreetingBox() {
-        act({"click Option2", "click Text2", "type Ada", "click Command1", "click Check3",
+        act({"click Option2", "click Text2", "append Ada", "click Command1", "click Check3",
              "click Check2", "click Check4", "click Check3"});
         QVERIFY(!box()->font().bold());
         QVERIFY(box()->font().italic());

@@ -1,5 +1,5 @@
 // A fresh greetstyle window for each test case, acted on in the shared script's steps:
-// "click Option1", "alt r", "tab", "backtab", "space", "type Ciao", "erase".
+// "click Option1", "alt r", "tab", "backtab", "space", "append Ciao", "erase".
 #pragma once
 
 #include "forms_test.h"

@@ -82,7 +82,7 @@ void WindowModel::apply(const QString& action) {
         press(control);
     } else if (verb == u"tab" || verb == u"backtab") {
         tab(verb == u"tab" ? 1 : -1);
-    } else if (verb == u"space" || verb == u"type") {
+    } else if (verb == u"space" || verb == u"append") {
         // Typed text goes to the end of the focused box; a space on a button clicks it.
         const QString typed = verb == u"space" ? QStringLiteral(" ") : arg;
         if (focus == u"Text1") {

@@ -385,7 +385,7 @@ class GreetingTest : public QObject {
                     typeText(e, html);
                     QTest::keyClick(e, Qt::Key_Tab);
                 }
-            QTest::mouseClick(dialogButton(modal, answer), Qt::LeftButton);
+            QVERIFY(answerDialog(modal, answer));
         };
         QVERIFY(whileModal(
             [&] { choose(QStringLiteral("Colore")); },
@@ -404,8 +404,7 @@ class GreetingTest : public QObject {
                                        e->selectAll();
                                        typeText(e, QStringLiteral("16"));
                                    }
-                               QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok),
-                                                 Qt::LeftButton);
+                               QVERIFY(answerDialog(modal, QDialogButtonBox::Ok));
                            }));
         typeName(window, QStringLiteral("Mario"));
         click(window, "cmdVisualizza");

@@ -78,7 +78,7 @@ void GreetwinModel::apply(const QString& action) {
     } else if (verb == u"tab" || verb == u"backtab") {
         const qsizetype n = stops.size();
         focus = stops[(stops.indexOf(focus) + (verb == u"tab" ? 1 : n - 1)) % n];
-    } else if (verb == u"space" || verb == u"type") {
+    } else if (verb == u"space" || verb == u"append") {
         // Typed text goes to the end of the focused box; a space on a button clicks it.
         const QString typed = verb == u"space" ? QStringLiteral(" ") : arg;
         if (focus == u"Text1")

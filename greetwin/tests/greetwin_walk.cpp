@@ -45,7 +45,7 @@ class Generator {
         if (roll < 112 && !GreetwinModel::isTextBox(m.focus) &&
             (m.focus != u"cmdEsci" || pick(10) == 0))
             return QStringLiteral("space");
-        if (roll < 150) return QStringLiteral("type ") + text();
+        if (roll < 150) return QStringLiteral("append ") + text();
         if (roll < 160) return QStringLiteral("erase");
         if (roll < 180) return colour();
         return font();

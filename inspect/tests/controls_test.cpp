@@ -58,7 +58,7 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                        R"(FontSize: 12)"};
     QTest::newRow("TextBox")
         << "greetwin"
-        << "menu Visualizza Form/Form1; window Form2; type Text2 Mario; click cmdVisualizza"
+        << "menu Visualizza Form/Form1; window Form2; click Text2; type Mario; click cmdVisualizza"
         << "Form2"
         << "Text1"
         << QStringList{R"(Kind: TextBox)",
@@ -182,7 +182,7 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                          R"(FontItalic: 0 (False))", R"(FontUnderline: 0 (False))",
                                          R"(FontSize: 12)",          R"(Value: -1 (True))"};
     QTest::newRow("ComboBox") << "capitals"
-                              << "type cboRegione MOLISE"
+                              << "click cboRegione; type MOLISE"
                               << "Form1"
                               << "cboRegione"
                               << QStringList{R"(Kind: ComboBox)",
@@ -335,7 +335,7 @@ void ControlsTest::currentValuesFollowTheProgram() {
 void ControlsTest::typedTextShowsWithoutAnEvent() {
     Inspected inspected("greetstyle", "Form1");
     QVERIFY(inspected.select("Form1", "Text2"));
-    QVERIFY(inspected.run("window Form1; type Text2 Anna"));
+    QVERIFY(inspected.run("window Form1; click Text2; type Anna"));
     QTRY_VERIFY(inspected.rows("currentValues").contains("Text: Anna"));
 }
 
@@ -344,14 +344,14 @@ void ControlsTest::typedTextShowsWithoutAnEvent() {
 void ControlsTest::dialogControlHoldsWhatItsDialogLeft_data() {
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QStringList>("held");
-    QTest::newRow("colour, OK") << "colour ok B01030; menu Scegli/Colore"
+    QTest::newRow("colour, OK") << "colour B01030; menu Scegli/Colore"
                                 << QStringList{"Color: 0x003010B0", "FontBold: 0 (False)"};
     QTest::newRow("colour, Cancel") << "colour cancel; menu Scegli/Colore"
                                     << QStringList{"Color: 0x00000000", "FontBold: 0 (False)"};
     QTest::newRow("colour OK, then Cancel")
-        << "colour ok B01030; menu Scegli/Colore; colour cancel; menu Scegli/Colore"
+        << "colour B01030; menu Scegli/Colore; colour cancel; menu Scegli/Colore"
         << QStringList{"Color: 0x003010B0", "FontBold: 0 (False)"};
-    QTest::newRow("font, OK") << "font ok 14 bold italic; menu Scegli/Carattere"
+    QTest::newRow("font, OK") << "font 14 bold italic; menu Scegli/Carattere"
                               << QStringList{"Color: 0x00000000", "FontBold: -1 (True)",
                                              "FontItalic: -1 (True)", "FontSize: 14"};
     QTest::newRow("font, Cancel") << "font cancel; menu Scegli/Carattere"
@@ -374,12 +374,12 @@ void ControlsTest::dialogControlHoldsWhatItsDialogLeft() {
 void ControlsTest::listItemsFollowTheProgram() {
     Inspected inspected("capitals", "Form1");
     QVERIFY(inspected.select("Form1", "lstProvincie"));
-    QVERIFY(inspected.run("type cboRegione PUGLIA; click Command1"));
+    QVERIFY(inspected.run("click cboRegione; type PUGLIA; click Command1"));
     QCOMPARE(inspected.rows("currentValues").mid(8),
              (QStringList{R"(ListCount: 5)", R"(Sorted: -1 (True))", R"(List(0): "BARI")",
                           R"(List(1): "BRINDISI")", R"(List(2): "FOGGIA")", R"(List(3): "LECCE")",
                           R"(List(4): "TARANTO")"}));
-    QVERIFY(inspected.run("type cboRegione x; click Command1"));
+    QVERIFY(inspected.run("click cboRegione; type x; click Command1"));
     QCOMPARE(inspected.rows("currentValues").mid(8),
              (QStringList{R"(ListCount: 0)", R"(Sorted: -1 (True))"}));
 }

@@ -21,11 +21,10 @@ Inspected::Inspected(const InspectedProgram& p, const char* window) {
     program_ = std::make_unique<forms::Program>(p.info);
     p.start(*program_);
     // Activated by the test: with no window manager (a bare X server) nothing else does it.
-    window_ = formWindow(window);
-    inspector_->showBeside(window_);
-    if (!QTest::qWaitForWindowExposed(inspector_.get())) window_ = nullptr;
-    if (window_) window_->activateWindow();
-    window_ = activeFormWindow(window);
+    QWidget* opened = formWindow(window);
+    inspector_->showBeside(opened);
+    if (QTest::qWaitForWindowExposed(inspector_.get()) && opened) opened->activateWindow();
+    script_.setWindow(activeFormWindow(window));
 }
 
 Inspected::~Inspected() {
@@ -54,71 +53,9 @@ bool Inspected::chooseInTrace(const QString& line) const {
 void Inspected::clearTrace() const { inspector_->tracer().clear(); }
 
 bool Inspected::run(const QString& script) {
-    for (const QString& line : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (!step(line.trimmed())) {
-            qWarning("cannot do: %s", qPrintable(line));
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Inspected::step(const QString& line) {
-    const QString verb = line.section(QLatin1Char(' '), 0, 0);
-    const QString rest = line.section(QLatin1Char(' '), 1);
-    const QString first = rest.section(QLatin1Char(' '), 0, 0);
-    QWidget* target = window_ ? window_->findChild<QWidget*>(first) : nullptr;
-    if (verb == QLatin1String("window")) {
-        window_ = formWindow(first.toLatin1().constData());
-        if (window_) window_->activateWindow();
-        return window_ && QTest::qWaitForWindowActive(window_);
-    }
-    if (verb == QLatin1String("close")) return window_ && window_->close();
-    if (verb == QLatin1String("colour")) {
-        if (first == QLatin1String("ok"))
-            dialogs_.colours.push_back(
-                QColor(QLatin1Char('#') + rest.section(QLatin1Char(' '), 1, 1)));
-        else
-            dialogs_.colours.push_back(std::nullopt);
-        return true;
-    }
-    if (verb == QLatin1String("font")) {
-        if (first == QLatin1String("ok")) {
-            QFont f(QStringLiteral("Sans Serif"));
-            f.setPointSizeF(rest.section(QLatin1Char(' '), 1, 1).toDouble());
-            f.setBold(rest.contains(QLatin1String("bold")));
-            f.setItalic(rest.contains(QLatin1String("italic")));
-            dialogs_.fonts.push_back(f);
-        } else {
-            dialogs_.fonts.push_back(std::nullopt);
-        }
-        return true;
-    }
-    if (verb == QLatin1String("menu")) return chooseMenu(window_, rest.split(QLatin1Char('/')));
-    if (verb == QLatin1String("alt")) {
-        if (!window_ || !QTest::qWaitForWindowActive(window_)) return false;
-        const char letter = first.toUpper().at(0).toLatin1();
-        // Where the keyboard goes; the access key clicks at once.
-        QWidget* focused = window_->focusWidget() ? window_->focusWidget() : window_;
-        QTest::keyClick(focused, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
-        return true;
-    }
-    if (!target) return false;
-    if (verb == QLatin1String("type")) {
-        QTest::mouseClick(target, Qt::LeftButton);
-        QTest::keyClicks(target, rest.section(QLatin1Char(' '), 1));
-        return true;
-    }
-    if (verb == QLatin1String("keys")) {
-        QTest::keySequence(target, QKeySequence(rest.section(QLatin1Char(' '), 1)));
-        return true;
-    }
-    if (verb == QLatin1String("click")) {
-        QTest::mouseClick(target, Qt::LeftButton, {},
-                          QPoint(target->width() / 2, target->height() / 2));
-        return true;
-    }
-    return false;
+    const QString failed = script_.run(script);
+    if (!failed.isEmpty()) qWarning("cannot do: %s", qPrintable(failed));
+    return failed.isEmpty();
 }
 
 bool Inspected::select(const QString& form, const QString& control) const {

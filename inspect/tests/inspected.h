@@ -5,6 +5,7 @@
 #include "controls_panel.h"
 #include "inspected_programs.h"
 #include "inspector_window.h"
+#include "script.h"
 #include "scripted_dialogs.h"
 #include "tracer.h"
 
@@ -16,7 +17,7 @@
 // A script for greetwin under the inspector: its greeting window opened from the launcher's
 // menu, the name "Mario" typed into it.
 inline const QString greetingScript =
-    QStringLiteral("menu Visualizza Form/Form1; window Form2; type Text2 Mario");
+    QStringLiteral("menu Visualizza Form/Form1; window Form2; click Text2; type Mario");
 
 class Inspected {
   public:
@@ -32,21 +33,11 @@ class Inspected {
     // The colour and font dialogs' scripted answers, for a test that drives the windows itself.
     forms::testing::ScriptedDialogs& dialogs() { return dialogs_; }
     // The window the script acts on.
-    QWidget* window() const { return window_; }
+    QWidget* window() const { return script_.window(); }
 
-    // Runs a script of real input, one step a line:
-    //   type CONTROL TEXT     types TEXT into the control
-    //   keys CONTROL KEYS     presses KEYS on the control, as QKeySequence writes them
-    //                         ("Ctrl+End, ?")
-    //   click CONTROL         clicks the control with the mouse
-    //   alt LETTER            presses Alt and the letter on the window
-    //   menu ENTRY/ENTRY      chooses through the window's menu bar
-    //   window FORM           acts on the form's window from then on
-    //   close                 closes the window as its close box does
-    //   colour ok RRGGBB | colour cancel, font ok POINTS [bold] [italic] | font cancel
-    //                         how the next colour or font dialog is answered (unanswered:
-    //                         Cancel)
-    // Returns false, naming the step, when one cannot be done.
+    // Runs the steps of `script` (script.h), separated by ";", on the start form's window until
+    // a "window" step; the colour and font dialogs answered as its steps say (unanswered:
+    // Cancel). Returns false, naming the step, when one cannot be done.
     bool run(const QString& script);
 
     // Opens the Controls page with its access key and clicks the line of the control or menu
@@ -68,10 +59,8 @@ class Inspected {
     void clearTrace() const;
 
   private:
-    bool step(const QString& line);
-
     forms::testing::ScriptedDialogs dialogs_;
+    forms::testing::Script script_{nullptr, &dialogs_};
     std::unique_ptr<InspectorWindow> inspector_;
     std::unique_ptr<forms::Program> program_;
-    QWidget* window_ = nullptr;
 };

@@ -146,9 +146,9 @@ class InspectorWindowTest : public QObject {
         QSet<QString> told;
         const std::pair<const char*, const char*> handlers[] = {
             {"greetwin",
-             "menu Visualizza Form/Form1; window Form2; colour ok 102030; menu Scegli/Colore; "
-             "type Text2 Anna; click cmdVisualizza"},
-            {"capitals", "type cboRegione PUGLIA; click Command1"}};
+             "menu Visualizza Form/Form1; window Form2; colour 102030; menu Scegli/Colore; "
+             "click Text2; type Anna; click cmdVisualizza"},
+            {"capitals", "click cboRegione; type PUGLIA; click Command1"}};
         for (const auto& [name, script] : handlers) {
             Inspected inspected(name, "Form1");
             QVERIFY(inspected.run(QString::fromLatin1(script)));

@@ -60,7 +60,7 @@ class LastWriterTest : public QObject {
                                        << "Enabled"
                                        << "the inspector";
         QTest::newRow("typed") << "greetstyle"
-                               << "type Text2 Mario"
+                               << "click Text2; type Mario"
                                << "Form1"
                                << "Text2"
                                << ""
@@ -69,7 +69,7 @@ class LastWriterTest : public QObject {
         QTest::newRow("typed over a handler's write")
             << "greetwin"
             << "menu Visualizza Form/Form1; window Form2; click cmdVisualizza; "
-               "type Text1 !"
+               "click Text1; type !"
             << "Form2"
             << "Text1"
             << ""

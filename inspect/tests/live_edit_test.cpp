@@ -324,9 +324,8 @@ class LiveEditTest : public QObject {
                         e->selectAll();
                         forms::testing::typeText(e, QStringLiteral("20"));
                     }
-                QTest::mouseClick(forms::testing::dialogButton(
-                                      dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                                  Qt::LeftButton);
+                QVERIFY(forms::testing::answerDialog(
+                    dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel));
             }));
         // It opened on the box's font, in the face its text is drawn in.
         auto* box = inspected.window()->findChild<QWidget*>("cboRegione");

@@ -27,7 +27,8 @@ class ProgramEndTest : public QObject {
             "until you close the inspector.";
         QTest::newRow("greetwin's Esci after a greeting")
             << "greetwin"
-            << "menu Visualizza Form/Form1; window Form2; type Text2 Mario; click cmdVisualizza; "
+            << "menu Visualizza Form/Form1; window Form2; click Text2; type Mario; click "
+               "cmdVisualizza; "
                "window Form1; menu Esci"
             << 0 << QStringList{"Form1: mnuEsci_Click", "  End"} << ended;
         QTest::newRow("the close box of greetbanner's only window")

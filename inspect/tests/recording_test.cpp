@@ -18,9 +18,9 @@ namespace {
 // Both windows, both dialogs, typing, clicks, keys, an access key and the menus.
 const QString lesson =
     greetingScript + QStringLiteral(
-                         "; colour ok 8B0000; menu Scegli/Colore; "
-                         "font ok 14 bold; menu Scegli/Carattere; "
-                         "click cmdVisualizza; type Text2 !; keys Text2 Backspace; alt v; "
+                         "; colour 8B0000; menu Scegli/Colore; "
+                         "font 14 bold; menu Scegli/Carattere; "
+                         "click cmdVisualizza; click Text2; type !; key Backspace; alt v; "
                          "click cmdCancella");
 
 // The recording of `script` on greetwin, made through the inspector as a learner makes it.

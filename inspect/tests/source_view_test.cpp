@@ -149,7 +149,7 @@ class SourceViewTest : public QObject {
         }
         QTest::newRow("greetstyle Command1")
             << "greetstyle"
-            << "click Option1; type Text2 Mario"
+            << "click Option1; click Text2; type Mario"
             << "click Command1"
             << "Form1: Command1_Click"
             << QStringList{ran +
@@ -193,17 +193,17 @@ class SourceViewTest : public QObject {
                                m + "lstProvincie.AddItem(u\"ISERNIA\");"};
         };
         QTest::newRow("capitals PUGLIA") << "capitals"
-                                         << "type cboRegione PUGLIA"
+                                         << "click cboRegione; type PUGLIA"
                                          << "click Command1"
                                          << "Form1: Command1_Click" << capitals(true, false, false);
         QTest::newRow("capitals MOLISE") << "capitals"
-                                         << "type cboRegione MOLISE"
+                                         << "click cboRegione; type MOLISE"
                                          << "click Command1"
                                          << "Form1: Command1_Click" << capitals(false, false, true);
         // The learner's question: typed in small letters, no branch runs.
         QTest::newRow("capitals puglia")
             << "capitals"
-            << "type cboRegione puglia"
+            << "click cboRegione; type puglia"
             << "click Command1"
             << "Form1: Command1_Click" << capitals(false, false, false);
         QTest::newRow("capitals Command2")

@@ -64,7 +64,7 @@ class StepperTest : public QObject {
     void eachWriteOfAGreetingIsSeenTakingEffect() {
         Inspected inspected("greetwin", "Form1");
         QVERIFY(inspected.run(greetingScript +
-                              "; colour ok 800000; menu Scegli/Colore; font ok 14 bold italic; "
+                              "; colour 800000; menu Scegli/Colore; font 14 bold italic; "
                               "menu Scegli/Carattere"));
         Stops stops(inspected, "Form2", stepOn);
         press(inspected, "step");
@@ -91,7 +91,7 @@ class StepperTest : public QObject {
     // greeting stops there only, pointing at the line of the write.
     void aBreakpointOnTheGreetingsColour() {
         Inspected inspected("greetwin", "Form1");
-        QVERIFY(inspected.run(greetingScript + "; colour ok 800000; menu Scegli/Colore"));
+        QVERIFY(inspected.run(greetingScript + "; colour 800000; menu Scegli/Colore"));
         QVERIFY(inspected.select("Form2", "Text1"));
         auto* values = inspected.inspector().findChild<QTableWidget*>("currentValues");
         const QTableWidgetItem* row = values->findItems("ForeColor", Qt::MatchExactly).value(0);
@@ -134,7 +134,7 @@ class StepperTest : public QObject {
         QVERIFY(inspected.run(greetingScript));
         Stops stops(inspected, "Form2", stepOn);
         press(inspected, "step");
-        QVERIFY(inspected.run("colour ok 008000; menu Scegli/Colore"));
+        QVERIFY(inspected.run("colour 008000; menu Scegli/Colore"));
         press(inspected, "continue");
         QCOMPARE(stops.lines, QStringList({"Form2: mnuColore_Click",
                                            "call CommonDialog1.ShowColor [32]() → Empty"}));

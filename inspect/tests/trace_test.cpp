@@ -57,8 +57,8 @@ class TraceTest : public QObject {
         QVERIFY(inspected.run(greetingScript));
         inspected.clearTrace();
         QVERIFY(
-            inspected.run("click cmdVisualizza; click cmdVisualizza; type Text1 !; "
-                          "keys Text1 Ctrl+End, ?; click cmdCancella; type Text2 Luigi; "
+            inspected.run("click cmdVisualizza; click cmdVisualizza; click Text1; type !; "
+                          "key Ctrl+End, ?; click cmdCancella; click Text2; type Luigi; "
                           "click cmdVisualizza; click cmdVisualizza"));
         const QStringList textLines =
             inspected.trace().filter(QRegularExpression(QStringLiteral(R"(Text[12]\.Text)")));
@@ -97,29 +97,29 @@ class TraceTest : public QObject {
         const QString form2 = QStringLiteral("menu Visualizza Form/Form1; window Form2");
         QTest::newRow("a name typed key by key, one mistyped key taken back")
             << "greetwin" << form2 << ""
-            << "type Text2 Mariio; keys Text2 Left, Backspace"
+            << "click Text2; type Mariio; key Left, Backspace"
             << QStringList{R"(Form2: the user writes Text2.Text (no handler): "" → "Mario")"};
         QTest::newRow("a paste after typing: one run")
             << "greetwin" << form2 << "Luigi"
-            << "type Text2 Ma; keys Text2 Ctrl+V"
+            << "click Text2; type Ma; key Ctrl+V"
             << QStringList{R"(Form2: the user writes Text2.Text (no handler): "" → "MaLuigi")"};
         QTest::newRow("a paste into the greeting box after the program's write")
             << "greetwin" << greetingScript + "; click cmdVisualizza"
             << "!"
-            << "keys Text1 Ctrl+End, Ctrl+V"
+            << "click Text1; key Ctrl+End, Ctrl+V"
             << QStringList{
                    R"(Form2: the user writes Text1.Text (no handler): "Ciao Mario" → "Ciao Mario!")"};
         QTest::newRow("two boxes in turn: a line each")
             << "greetwin" << form2 << ""
-            << "type Text2 Ma; type Text1 x; type Text2 rio"
+            << "click Text2; type Ma; click Text1; type x; click Text2; type rio"
             << QStringList{R"(Form2: the user writes Text2.Text (no handler): "" → "Ma")",
                            R"(Form2: the user writes Text1.Text (no handler): "" → "x")",
                            R"(Form2: the user writes Text2.Text (no handler): "Ma" → "Mario")"};
         QTest::newRow("the combo box's text cut and typed anew, then the press that reads it")
             << "capitals"
-            << "type cboRegione Molise; click Command1"
+            << "click cboRegione; type Molise; click Command1"
             << ""
-            << "keys cboRegione Ctrl+A, Ctrl+X; type cboRegione MOLISE; click Command1"
+            << "click cboRegione; key Ctrl+A, Ctrl+X; type MOLISE; click Command1"
             << QStringList{
                    R"(Form1: the user writes cboRegione.Text (no handler): "Molise" → "MOLISE")",
                    R"(Form1: Command1_Click)",
@@ -133,7 +133,7 @@ class TraceTest : public QObject {
             << "greetstyle"
             << "click Option2"
             << ""
-            << "type Text2 Ada; type Text1 !; click Command1"
+            << "click Text2; type Ada; click Text1; type !; click Command1"
             << QStringList{R"(Form1: the user writes Text2.Text (no handler): "" → "Ada")",
                            R"(Form1: the user writes Text1.Text (no handler): "" → "!")",
                            R"(Form1: Command1_Click)",
@@ -291,7 +291,7 @@ void TraceTest::greetwin_data() {
                        R"(  write Text1.FontSize: 8 → 8)"};
     QTest::newRow("Visualizza after both dialogs")
         << greetingScript +
-               "; colour ok B01030; menu Scegli/Colore; font ok 14 bold italic; menu "
+               "; colour B01030; menu Scegli/Colore; font 14 bold italic; menu "
                "Scegli/Carattere"
         << "click cmdVisualizza"
         << QStringList{R"(Form2: cmdVisualizza_Click)",
@@ -309,7 +309,7 @@ void TraceTest::greetwin_data() {
                        R"(  get CommonDialog1.FontSize [25] → 14)",
                        R"(  write Text1.FontSize: 12 → 14)"};
     QTest::newRow("colour dialog, OK")
-        << greetingScript << "colour ok B01030; menu Scegli/Colore"
+        << greetingScript << "colour B01030; menu Scegli/Colore"
         << QStringList{R"(Form2: mnuColore_Click)",
                        R"(  The colour dialog is open: the handler waits until it closes)",
                        R"(  The colour dialog closes with OK: Color = 0x003010B0)",
@@ -321,7 +321,7 @@ void TraceTest::greetwin_data() {
                        R"(  The colour dialog closes with Cancel: nothing changes)",
                        R"(  call CommonDialog1.ShowColor [32]() → Empty)"};
     QTest::newRow("font dialog, OK")
-        << greetingScript << "font ok 14 bold; menu Scegli/Carattere"
+        << greetingScript << "font 14 bold; menu Scegli/Carattere"
         << QStringList{R"(Form2: mnuCarattere_Click)",
                        R"(  The font dialog is open: the handler waits until it closes)",
                        R"(  The font dialog closes with OK: FontBold = -1 (True), )"
@@ -412,13 +412,13 @@ void TraceTest::greetstyle_data() {
                        R"(  read Check4.Value → 1)",
                        R"(  write Text1.FontUnderline: 0 (False) → -1 (True))",
                        R"(  read Check4.Value → 1)"};
-    QTest::newRow("Visualizza") << "click Option1; type Text2 Anna"
+    QTest::newRow("Visualizza") << "click Option1; click Text2; type Anna"
                                 << "click Command1"
                                 << QStringList{R"(Form1: Command1_Click)",
                                                R"(  read Text2.Text → "Anna")",
                                                R"(  read Text1.Text → "")",
                                                R"(  write Text1.Text: "" → "Ciao Anna")"};
-    QTest::newRow("Cancella") << "click Option1; type Text2 Anna; click Command1"
+    QTest::newRow("Cancella") << "click Option1; click Text2; type Anna; click Command1"
                               << "click Command3"
                               << QStringList{R"(Form1: Command3_Click)",
                                              R"(  write Text1.Text: "Ciao Anna" → "")"};
@@ -436,7 +436,7 @@ void TraceTest::capitals_data() {
                                           R"(  call cboRegione.AddItem("PUGLIA"))",
                                           R"(  call cboRegione.AddItem("MOLISE"))",
                                           R"(Show Form1)"};
-    QTest::newRow("PUGLIA") << "type cboRegione PUGLIA"
+    QTest::newRow("PUGLIA") << "click cboRegione; type PUGLIA"
                             << "click Command1"
                             << QStringList{R"(Form1: Command1_Click)",
                                            R"(  call lstProvincie.Clear())",
@@ -448,7 +448,7 @@ void TraceTest::capitals_data() {
                                            R"(  call lstProvincie.AddItem("TARANTO"))",
                                            R"(  read cboRegione.Text → "PUGLIA")",
                                            R"(  read cboRegione.Text → "PUGLIA")"};
-    QTest::newRow("MOLISE") << "type cboRegione MOLISE"
+    QTest::newRow("MOLISE") << "click cboRegione; type MOLISE"
                             << "click Command1"
                             << QStringList{R"(Form1: Command1_Click)",
                                            R"(  call lstProvincie.Clear())",
@@ -458,7 +458,7 @@ void TraceTest::capitals_data() {
                                            R"(  call lstProvincie.AddItem("CAMPOBASSO"))",
                                            R"(  call lstProvincie.AddItem("ISERNIA"))"};
     QTest::newRow("Puglia matches nothing")
-        << "type cboRegione Puglia"
+        << "click cboRegione; type Puglia"
         << "click Command1"
         << QStringList{R"(Form1: Command1_Click)", R"(  call lstProvincie.Clear())",
                        R"(  read cboRegione.Text → "Puglia")",

@@ -85,7 +85,8 @@ class TraceViewTest : public QObject {
     void aLongValueIsCutWhereShownAndWholeWhenCopied() {
         Inspected inspected("greetwin", "Form1");
         const QString name(500, QLatin1Char('x'));
-        QVERIFY(inspected.run("menu Visualizza Form/Form1; window Form2; type Text2 " + name));
+        QVERIFY(
+            inspected.run("menu Visualizza Form/Form1; window Form2; click Text2; type " + name));
         inspected.clearTrace();
         QVERIFY(inspected.run("click cmdVisualizza"));
         const QTreeView* view = traceView(inspected);

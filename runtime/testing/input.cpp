@@ -102,6 +102,13 @@ void pressAccessKey(QWidget* window, char letter) {
 }
 
 void click(QWidget* control) {
+    // A click into a window that is not the active one makes it active first, as the window
+    // system does, so that the keys after it go there.
+    if (QWidget* window = control->window(); window != QApplication::activeWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window, 1000))
+            qWarning("%s: its window did not become active", qPrintable(control->objectName()));
+    }
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
         return;

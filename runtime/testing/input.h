@@ -47,7 +47,8 @@ void eraseText();
 void pressAccessKey(QWidget* window, char letter);
 
 // A left click where a user aims: on the caption of a check box or option button, in the edit
-// field of a combo box that has one, in the middle of anything else.
+// field of a combo box that has one, in the middle of anything else; its window made the active
+// one first.
 void click(QWidget* control);
 // The same on the control of `window` whose design name is `name`; false when there is none.
 bool click(QWidget* window, const char* name);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace forms::testing {
@@ -12,6 +13,12 @@ namespace forms::testing {
 QAbstractButton* dialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which) {
     auto* box = dialog->findChild<QDialogButtonBox*>();
     return box ? box->button(which) : nullptr;
+}
+
+bool answerDialog(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+    QAbstractButton* button = dialogButton(dialog, which);
+    if (button) QTest::mouseClick(button, Qt::LeftButton);
+    return button;
 }
 
 bool whileModal(const std::function<void()>& action,

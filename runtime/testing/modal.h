@@ -18,6 +18,10 @@ bool whileModal(const std::function<void()>& action,
 // The standard button `which` of a dialog's button box (OK, Cancel), or nullptr.
 QAbstractButton* dialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which);
 
+// Answers `dialog` as the user does, with a click on its standard button `which` (OK, Cancel,
+// Yes); false when it has none.
+bool answerDialog(QWidget* dialog, QDialogButtonBox::StandardButton which);
+
 // The text of the run-time error message that `action` raises (pressing its OK), as
 // "title|text", or a null string when none was shown.
 QString errorMessageOf(const std::function<void()>& action);

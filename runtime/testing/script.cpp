@@ -49,6 +49,8 @@ QString Script::step(const QString& line) {
         return click(window_, argument.toLatin1().constData()) ? QString()
                                                                : QStringLiteral("no control");
     if (verb == u"type") {
+        if (QWidget* target = keyboardTarget()) typeText(target, argument);
+    } else if (verb == u"append") {
         typeAtEnd(argument);
     } else if (verb == u"paste") {
         paste(argument);

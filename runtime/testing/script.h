@@ -3,7 +3,8 @@
 // walks and the inspector's tests:
 //   window FORM              acts on the window of the form FORM from then on, made active
 //   click NAME               clicks the control whose design name is NAME, where a user aims
-//   type TEXT                types TEXT as key presses at the end of the focused control's text
+//   type TEXT                types TEXT as key presses where the keyboard goes, at the caret
+//   append TEXT              types TEXT at the end of the focused control's text
 //   paste TEXT               pastes TEXT into the focused control with Ctrl+V
 //   erase                    selects the focused box's text and deletes it
 //   key KEYS                 presses KEYS where the keyboard goes, as QKeySequence writes them

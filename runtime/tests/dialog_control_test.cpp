@@ -244,9 +244,7 @@ class DialogControlTest : public QObject {
                 html->selectAll();
                 typeText(html, QStringLiteral("#0080ff"));
                 QTest::keyClick(html, Qt::Key_Tab);
-                QTest::mouseClick(
-                    dialogButton(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                    Qt::LeftButton);
+                QVERIFY(answerDialog(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel));
             });
         QVERIFY(opened);
         QCOMPARE(opensOn, QColor(Qt::red));
@@ -280,19 +278,19 @@ class DialogControlTest : public QObject {
         form.CommonDialog1.put(dlg::FontSize, 14);
         QString cancelText;
         bool effectsShown = true;
-        const bool opened = whileModal(
-            [&] { form.CommonDialog1.call(dlg::ShowFont); },
-            [&](QWidget* modal) {
-                auto* dialog = qobject_cast<QFontDialog*>(modal);
-                QVERIFY(dialog);
-                QVERIFY(dialog->testOption(QFontDialog::DontUseNativeDialog));
-                QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
-                effectsShown = false;
-                for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
-                    effectsShown |= box->isVisible();
-                cancelText = dialogButton(dialog, QDialogButtonBox::Cancel)->text();
-                QTest::mouseClick(dialogButton(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
-            });
+        const bool opened =
+            whileModal([&] { form.CommonDialog1.call(dlg::ShowFont); },
+                       [&](QWidget* modal) {
+                           auto* dialog = qobject_cast<QFontDialog*>(modal);
+                           QVERIFY(dialog);
+                           QVERIFY(dialog->testOption(QFontDialog::DontUseNativeDialog));
+                           QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+                           effectsShown = false;
+                           for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+                               effectsShown |= box->isVisible();
+                           cancelText = dialogButton(dialog, QDialogButtonBox::Cancel)->text();
+                           QVERIFY(answerDialog(dialog, QDialogButtonBox::Ok));
+                       });
         QVERIFY(opened);
         QVERIFY(!effectsShown);
         QCOMPARE(cancelText, italian ? QStringLiteral("Annulla") : QStringLiteral("Cancel"));
@@ -333,7 +331,7 @@ class DialogControlTest : public QObject {
                 const QFont chosen = qobject_cast<QFontDialog*>(modal)->currentFont();
                 QVERIFY(!chosen.underline());
                 QVERIFY(!chosen.strikeOut());
-                QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok), Qt::LeftButton);
+                QVERIFY(answerDialog(modal, QDialogButtonBox::Ok));
             });
         QVERIFY(opened);
         QCOMPARE(form.CommonDialog1.get(dlg::FontUnderline), forms::Variant(forms::False));
@@ -342,17 +340,16 @@ class DialogControlTest : public QObject {
     void realFontDialogTakesATypedSize() {
         DialogForm& form = open();
         form.CommonDialog1.put(dlg::Flags, 1);
-        const bool opened = whileModal(
-            [&] { form.CommonDialog1.call(dlg::ShowFont); },
-            [&](QWidget* modal) {
-                QLineEdit* size = nullptr;
-                for (QLineEdit* e : modal->findChildren<QLineEdit*>())
-                    if (e->text() == QLatin1String("8")) size = e;
-                QVERIFY(size);
-                size->selectAll();
-                typeText(size, QStringLiteral("20"));
-                QTest::mouseClick(dialogButton(modal, QDialogButtonBox::Ok), Qt::LeftButton);
-            });
+        const bool opened = whileModal([&] { form.CommonDialog1.call(dlg::ShowFont); },
+                                       [&](QWidget* modal) {
+                                           QLineEdit* size = nullptr;
+                                           for (QLineEdit* e : modal->findChildren<QLineEdit*>())
+                                               if (e->text() == QLatin1String("8")) size = e;
+                                           QVERIFY(size);
+                                           size->selectAll();
+                                           typeText(size, QStringLiteral("20"));
+                                           QVERIFY(answerDialog(modal, QDialogButtonBox::Ok));
+                                       });
         QVERIFY(opened);
         QCOMPARE(form.CommonDialog1.get(dlg::FontSize), forms::Variant(20.0f));
     }

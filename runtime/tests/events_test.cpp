@@ -8,15 +8,16 @@
 class EventsTest : public SamplerFixture {
     Q_OBJECT
 
-    // How the user acts on a control.
-    void act(QWidget* w, const QString& how, char key) {
+    // How the user acts on the control `name`: a click, Space where it has the focus, or its
+    // access key `key`.
+    void actOn(const QString& name, const QString& how, char key) {
         if (how == "mouse") {
-            QTest::mouseClick(w, Qt::LeftButton);
+            act("click " + name);
         } else if (how == "space") {
-            w->setFocus();
-            QTest::keyClick(w, Qt::Key_Space);
+            get(name.toLatin1().constData())->setFocus();
+            act("space");
         } else {
-            forms::testing::pressAccessKey(window, key);
+            act(QStringLiteral("alt ") + QLatin1Char(key));
         }
     }
 
@@ -41,9 +42,9 @@ class EventsTest : public SamplerFixture {
         QFETCH(char, key);
         QFETCH(QString, logged);
         auto* box = get<QCheckBox>(control.toLatin1());
-        act(box, how, key);
+        actOn(control, how, key);
         QTRY_COMPARE(log(), logged);
-        act(box, how, key);
+        actOn(control, how, key);
         QTRY_COMPARE(log(), logged + control + "=0;");
         QVERIFY(!box->isTristate());
     }
@@ -56,12 +57,12 @@ class EventsTest : public SamplerFixture {
         QFETCH(QString, how);
         auto* one = get<QRadioButton>("Option1");
         auto* two = get<QRadioButton>("Option2");
-        act(one, how, 'u');
+        actOn("Option1", how, 'u');
         QTRY_COMPARE(log(), QStringLiteral("Option1;"));
-        act(one, how, 'u');  // already on: nothing is raised
+        actOn("Option1", how, 'u');  // already on: nothing is raised
         QTest::qWait(250);
         QCOMPARE(log(), QStringLiteral("Option1;"));
-        act(two, how, 'd');
+        actOn("Option2", how, 'd');
         QTRY_COMPARE(log(), QStringLiteral("Option1;Option2;"));
         QVERIFY(!one->isChecked());
         QVERIFY(two->isChecked());
@@ -81,22 +82,20 @@ class EventsTest : public SamplerFixture {
 
     void writingFalseTurnsTheOptionOffAndRaisesNothing() {
         auto* one = get<QRadioButton>("Option1");
-        QTest::mouseClick(one, Qt::LeftButton);
+        act("click Option1");
         QCOMPARE(log(), QStringLiteral("Option1;"));
-        QTest::mouseClick(get<QPushButton>("cmdAzione"),
-                          Qt::LeftButton);  // writes Option1.Value = False
+        act("click cmdAzione");  // writes Option1.Value = False
         QVERIFY(!one->isChecked());
         QVERIFY(!get<QRadioButton>("Option2")->isChecked());
         QCOMPARE(log(), QStringLiteral("Option1;diverso;"));
-        QTest::mouseClick(one, Qt::LeftButton);  // and it can be chosen again
+        act("click Option1");  // and it can be chosen again
         QCOMPARE(log(), QStringLiteral("Option1;diverso;Option1;"));
     }
 
     void disabledControlAndItsAccessKeyRaiseNothing() {
         auto* off = get<QPushButton>("cmdSpento");
         QVERIFY(!off->isEnabled());
-        QTest::mouseClick(off, Qt::LeftButton);
-        forms::testing::pressAccessKey(window, 'p');
+        act({"click cmdSpento", "alt p"});
         QTest::qWait(250);
         QCOMPARE(log(), QString());
     }
@@ -110,7 +109,7 @@ class EventsTest : public SamplerFixture {
         QStringList visited;
         for (int i = 0; i < 9; ++i) {
             visited << QApplication::focusWidget()->objectName();
-            forms::testing::pressKey(Qt::Key_Tab);
+            act("tab");
         }
         // Qt's Tab enters a group of options once; the label, frame and disabled button are
         // passed over; the multi-line box gives Tab on instead of taking it.
@@ -119,19 +118,18 @@ class EventsTest : public SamplerFixture {
     }
 
     void aLabelsAccessKeyFocusesTheNextControlInTheKeyboardOrder() {
-        forms::testing::pressAccessKey(window, 't');
+        act("alt t");
         QTRY_VERIFY(get<QWidget>("Combo1")->hasFocus());
     }
 
     void spaceClicksTheFocusedButton() {
-        auto* action = get<QPushButton>("cmdAzione");
-        action->setFocus();
-        QTest::keyClick(action, Qt::Key_Space);
+        get("cmdAzione")->setFocus();
+        act("space");
         QCOMPARE(log(), QStringLiteral("diverso;"));
     }
 
     void accessKeyClicksAButton() {
-        forms::testing::pressAccessKey(window, 'a');
+        act("alt a");
         QTRY_COMPARE(log(), QStringLiteral("diverso;"));
         QVERIFY(!get<QPushButton>("cmdAzione")->text().isEmpty());
     }

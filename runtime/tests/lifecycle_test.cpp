@@ -28,7 +28,7 @@ class LifecycleTest : public SamplerFixture {
         const int before = sampler::Sampler::loads;
         get<QLineEdit>("Text1")->setText("scritto");
         // The last window closed ends the program, so a second form keeps it running here.
-        QTest::mouseClick(get<QPushButton>("cmdChiudi"), Qt::LeftButton);
+        act("click cmdChiudi");
         QVERIFY(forms::testing::visibleForms().isEmpty());
         QVERIFY(program->ended());
         QCOMPARE(program->exitCode(), 0);
@@ -48,7 +48,7 @@ class LifecycleTest : public SamplerFixture {
 
     void endEndsAtOnceAndNothingOfTheHandlerRunsAfterIt() {
         open();
-        QTest::mouseClick(get<QPushButton>("cmdFine"), Qt::LeftButton);
+        act("click cmdFine");
         QVERIFY(program->ended());
         QCOMPARE(program->exitCode(), 0);
         QVERIFY(forms::testing::visibleForms().isEmpty());
@@ -83,7 +83,7 @@ class LifecycleTest : public SamplerFixture {
                 QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             QTest::keyClick(bar, Qt::Key_Escape);
         };
-        QTest::mouseClick(get<QPushButton>("cmdMenu"), Qt::LeftButton);
+        act("click cmdMenu");
         QCOMPARE(log(), QStringLiteral("Archivio spento;"));
         QVERIFY(!forms::testing::chooseMenu(window, {"File"}));
         QVERIFY(forms::testing::chooseMenu(window, {"Archivio", "Apri"}));
@@ -96,7 +96,7 @@ class LifecycleTest : public SamplerFixture {
         closeMenus();
         QVERIFY(!program->ended());
 
-        QTest::mouseClick(get<QPushButton>("cmdMenu"), Qt::LeftButton);
+        act("click cmdMenu");
         press({Qt::Key_Down, Qt::Key_Return});
         // Only the enabled entry's Click ran.
         QTRY_COMPARE(log(), QStringLiteral("Archivio spento;File acceso;Apri;"));

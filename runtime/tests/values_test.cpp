@@ -60,7 +60,7 @@ class ValuesTest : public SamplerFixture {
         QFETCH(QString, typed);
         QFETCH(QString, logged);
         forms::testing::typeText(get<QLineEdit>("Text1"), typed);
-        QTest::mouseClick(get<QPushButton>("cmdAzione"), Qt::LeftButton);
+        act("click cmdAzione");
         QCOMPARE(log(), logged);
     }
 
@@ -72,7 +72,7 @@ class ValuesTest : public SamplerFixture {
         auto* text = get<QLineEdit>("Text1");
         for (const char* item : {"TARANTO", "BARI", "lecce", "FOGGIA", "BRINDISI"}) {
             text->setText(QString::fromLatin1(item));
-            QTest::mouseClick(get<QPushButton>("cmdAzione"), Qt::LeftButton);
+            act("click cmdAzione");
         }
         QStringList rows;
         for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
@@ -83,7 +83,7 @@ class ValuesTest : public SamplerFixture {
         auto* text1 = get<QLineEdit>("Text1");
         QVERIFY(text1->font().bold());
         QCOMPARE(text1->font().pointSizeF(), 12.0);
-        QTest::mouseClick(get<QPushButton>("cmdAzione"), Qt::LeftButton);  // Text1.FontBold = False
+        act("click cmdAzione");  // Text1.FontBold = False
         QVERIFY(!text1->font().bold());
         for (const char* other : {"Text2", "Check1", "Option1", "cmdAzione", "Log", "Frame1"})
             QVERIFY2(get<QWidget>(other)->font().bold(), other);
@@ -115,7 +115,7 @@ class ValuesTest : public SamplerFixture {
         QFETCH(bool, shaped);
         auto* widget = get<QWidget>(box.toLatin1().constData());
         FontChanges changes(widget);
-        QTest::mouseClick(get<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
+        act("click " + button);
         QCOMPARE(log(), logged);
         QCOMPARE(changes.count, 1);
         QVERIFY(!widget->font().bold());
@@ -142,7 +142,7 @@ class ValuesTest : public SamplerFixture {
         QList<QFont> fontsOfTheTexts;
         connect(box->document(), &QTextDocument::contentsChanged, box,
                 [&] { fontsOfTheTexts << box->document()->defaultFont(); });
-        QTest::mouseClick(get<QPushButton>("cmdBenvenuto"), Qt::LeftButton);
+        act("click cmdBenvenuto");
         QCOMPARE(log(), "normale 20;" + shown + ";");
         QCOMPARE(box->document()->toRawText(), shown);
         QVERIFY(!fontsOfTheTexts.isEmpty());
@@ -178,14 +178,13 @@ class ValuesTest : public SamplerFixture {
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         forms::testing::typeText(box, typedBefore);
         forms::testing::typeText(get<QLineEdit>("Text1"), name);
-        for (int i = 0; i < presses; ++i)
-            QTest::mouseClick(get<QPushButton>("cmdSaluta"), Qt::LeftButton);
+        for (int i = 0; i < presses; ++i) act("click cmdSaluta");
         QCOMPARE(box->document()->toRawText(), shown);
         QVERIFY(!box->document()->isUndoAvailable());
         // Typing after a write is read by the next one.
         box->moveCursor(QTextCursor::End);
         forms::testing::typeText(box, "!");
-        QTest::mouseClick(get<QPushButton>("cmdSaluta"), Qt::LeftButton);
+        act("click cmdSaluta");
         QCOMPARE(box->document()->toRawText(), "Ciao " + name + shown + "!");
     }
 
@@ -205,7 +204,7 @@ class ValuesTest : public SamplerFixture {
     void colourAndEnabledWritesShowAtOnce() {
         auto* text = get<QLineEdit>("Text1");
         text->setText("testo");
-        QTest::mouseClick(get<QPushButton>("cmdColora"), Qt::LeftButton);
+        act("click cmdColora");
         QCOMPARE(log(), QStringLiteral("BUON GIORNO"));
         QCOMPARE(get<QLabel>("Log")->palette().color(QPalette::Active, QPalette::WindowText),
                  QColor(0, 255, 0));
@@ -219,7 +218,7 @@ class ValuesTest : public SamplerFixture {
         auto* action = get<QPushButton>("cmdAzione");
         QTest::mouseClick(action, Qt::LeftButton);
         QCOMPARE(log(), QStringLiteral("BUON GIORNO"));
-        QTest::mouseClick(get<QPushButton>("cmdSpento"), Qt::LeftButton);
+        act("click cmdSpento");
         QCOMPARE(log(), QStringLiteral("BUON GIORNOcmdSpento;"));
     }
 

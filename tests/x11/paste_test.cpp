@@ -108,12 +108,12 @@ class PasteTest : public QObject {
             const char* box;
         } boxes[] = {
             {"greetwin greeting", "greetwin",
-             "menu Visualizza Form/Form1; window Form2; type Text1 Ada", "Text1"},
+             "menu Visualizza Form/Form1; window Form2; click Text1; type Ada", "Text1"},
             {"greetwin name", "greetwin",
-             "menu Visualizza Form/Form1; window Form2; type Text2 Ada", "Text2"},
-            {"greetstyle greeting", "greetstyle", "click Option1; type Text1 Ada", "Text1"},
-            {"greetstyle name", "greetstyle", "type Text2 Ada", "Text2"},
-            {"capitals region", "capitals", "type cboRegione Ada", "cboRegione"},
+             "menu Visualizza Form/Form1; window Form2; click Text2; type Ada", "Text2"},
+            {"greetstyle greeting", "greetstyle", "click Option1; click Text1; type Ada", "Text1"},
+            {"greetstyle name", "greetstyle", "click Text2; type Ada", "Text2"},
+            {"capitals region", "capitals", "click cboRegione; type Ada", "cboRegione"},
             {"inspector value", "greetbanner", "", "inspector Caption"},
         };
         const struct {
