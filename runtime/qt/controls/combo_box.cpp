@@ -36,7 +36,7 @@ ComboBox::ComboBox(Form& form, Design design)
 
 void ComboBox::create(detail::Loader& loader) {
     auto* combo = detail::makeWidget<QComboBox>(loader, *this, design_, comboBoxKind);
-    peer().design.own = {detail::sortedDesignValue(design_.sorted)};
+    detail::showItemsToTools(peer(), *combo->model(), design_.sorted);
     combo->setEditable(true);
     // The edit field holds any length, as a text box does: Qt's default limit would cut a pasted
     // text, even between the two halves of a character.

@@ -1,4 +1,4 @@
-// Where AddItem puts an item in a combo box's or list box's list; Sorted for tools.
+// Where AddItem puts an item in a combo box's or list box's list; what tools see of the list.
 #include "controls/item_order.h"
 
 #include "convert.h"
@@ -19,8 +19,9 @@ int addPosition(const QAbstractItemModel& items, bool sorted, const String& item
     return static_cast<int>(core::sortedPosition(texts, item));
 }
 
-introspection::HeldValue sortedDesignValue(bool sorted) {
-    return {u"Sorted", valueText(truthOf(sorted)), ValueKind::TruthValue};
+void showItemsToTools(ControlPeer& peer, QAbstractItemModel& items, bool sorted) {
+    peer.items = &items;
+    peer.design.own = {{u"Sorted", valueText(truthOf(sorted)), ValueKind::TruthValue}};
 }
 
 }  // namespace forms::detail

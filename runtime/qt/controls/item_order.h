@@ -1,11 +1,13 @@
-// What the combo box's and the list box's AddItem have in common: the call told to the observer,
-// where the item goes, and the design value that says so.
+// What the combo box and the list box have in common: their AddItem told to the observer, where
+// it puts the item, and what tools see of their items.
 #pragma once
 
 #include <forms/introspection.h>
 #include <forms/observer.h>
 #include <forms/value_text.h>
 #include <forms/values.h>
+
+#include "form/peer.h"
 
 #include <source_location>
 
@@ -26,7 +28,8 @@ inline void observeAddItem(const char* control, const String& item,
 // the list is sorted.
 int addPosition(const QAbstractItemModel& items, bool sorted, const String& item);
 
-// The list's Sorted, one of its kind's own design values, as tools show it.
-introspection::HeldValue sortedDesignValue(bool sorted);
+// Shows tools the list's items (held_values.cpp) and its Sorted among its kind's own design
+// values.
+void showItemsToTools(ControlPeer& peer, QAbstractItemModel& items, bool sorted);
 
 }  // namespace forms::detail

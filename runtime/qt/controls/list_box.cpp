@@ -39,7 +39,7 @@ ListBox::ListBox(Form& form, Design design)
 
 void ListBox::create(detail::Loader& loader) {
     auto* list = detail::makeWidget<QListWidget>(loader, *this, design_, listBoxKind);
-    peer().design.own = {detail::sortedDesignValue(design_.sorted)};
+    detail::showItemsToTools(peer(), *list->model(), design_.sorted);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     detail::keepFrameOnDevicePixels(list);

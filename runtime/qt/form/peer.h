@@ -7,6 +7,7 @@
 
 #include "palette.h"
 
+#include <QAbstractItemModel>
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
@@ -39,6 +40,8 @@ struct ControlPeer {
     OptionalColor foreColor;          // its ForeColor, where the design or a handler gave one
     // How the kind shows its font copy, where not as the copy alone (the text box's shaping).
     QFont (*shownFont)(const ControlPeer&) = nullptr;
+    // A list's or combo box's items, as tools show them (item_order.h).
+    QPointer<QAbstractItemModel> items;
 };
 
 struct MenuPeer {

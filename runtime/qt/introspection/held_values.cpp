@@ -1,6 +1,6 @@
 // What a control holds beyond its properties, for a tool: the members of an object control's
-// object with their values, and a list's or combo box's items, count and sort order. Read
-// straight from the object and the widgets, so the observer is told nothing.
+// object with their values, and the items, count and sort order of a list its kind shows tools
+// (item_order.h). Read straight from the object and the widgets, so the observer is told nothing.
 #include "introspection/introspection.h"
 
 #include <forms/dispatch.h>
@@ -9,8 +9,7 @@
 
 #include "convert.h"
 
-#include <QComboBox>
-#include <QListWidget>
+#include <QAbstractItemModel>
 #include <string>
 
 namespace forms {
@@ -53,10 +52,7 @@ std::vector<introspection::HeldValue> introspection::heldValues(const Control& c
         return held;
     }
     const detail::ControlPeer& peer = detail::Introspection::peerOf(control);
-    if (auto* list = qobject_cast<QListWidget*>(peer.widget.data()))
-        addItems(held, *list->model(), peer.design.own);
-    else if (auto* combo = qobject_cast<QComboBox*>(peer.widget.data()))
-        addItems(held, *combo->model(), peer.design.own);
+    if (peer.items) addItems(held, *peer.items, peer.design.own);
     return held;
 }
 
