@@ -86,19 +86,22 @@ bool isColourMember(const TraceEntry& d) { return d.dispatchMember == u"Color"; 
 
 QString dispatchLine(const TraceEntry& d) {
     const bool colour = isColourMember(d);
+    const auto shown = [&](const TracedText& value) { return readable(d.valueKind, q(value)); };
     QString line = TraceModel::tr("%1 %2.%3 [%4]")
                        .arg(operationName(d.operation), q(d.control), q(d.dispatchMember))
                        .arg(d.id);
     switch (d.operation) {
         case forms::DispatchOperation::Put:
+            if (d.arguments.size() != 1) return line + QStringLiteral(" = ") + joined(d.arguments);
             return line + QStringLiteral(" = ") +
-                   (colour && d.arguments.size() == 1 ? colourAsHex(q(d.arguments[0]))
-                                                      : joined(d.arguments));
+                   (colour ? colourAsHex(q(d.arguments[0]))
+                           : readable(d.valueKind, q(d.arguments[0])));
         case forms::DispatchOperation::Call:
             return line + QLatin1Char('(') + joined(d.arguments) + QStringLiteral(") → ") +
-                   q(d.value);
+                   shown(d.value);
         default:
-            return line + QStringLiteral(" → ") + (colour ? colourAsHex(q(d.value)) : q(d.value));
+            return line + QStringLiteral(" → ") +
+                   (colour ? colourAsHex(q(d.value)) : shown(d.value));
     }
 }
 
@@ -131,15 +134,25 @@ QString lineOf(const TraceEntry& e, bool whole) {
         case TraceEntry::Kind::Event:
             return eventLine(e.event);
         case TraceEntry::Kind::Read:
+            if (e.notMade)
+                return TraceModel::tr("read %1.%2 (not read: the program ended)")
+                    .arg(q(e.control), q(e.member));
+            if (e.pending) return TraceModel::tr("read %1.%2").arg(q(e.control), q(e.member));
             return TraceModel::tr("read %1.%2 → %3")
                 .arg(q(e.control), q(e.member), valueOf(e, e.value, whole));
         case TraceEntry::Kind::Write:
+            if (e.notMade)
+                return TraceModel::tr("write %1.%2: %3 → (not written: the program ended)")
+                    .arg(q(e.control), q(e.member), valueOf(e, e.before, whole));
             return TraceModel::tr("write %1.%2: %3 → %4")
                 .arg(q(e.control), q(e.member), valueOf(e, e.before, whole),
                      valueOf(e, e.value, whole));
         case TraceEntry::Kind::Dispatch:
             return dispatchLine(e);
         case TraceEntry::Kind::Call:
+            if (e.notMade)
+                return TraceModel::tr("call %1.%2(%3) (not made: the program ended)")
+                    .arg(q(e.control), q(e.member), joined(e.arguments));
             return TraceModel::tr("call %1.%2(%3)")
                 .arg(q(e.control), q(e.member), joined(e.arguments));
         case TraceEntry::Kind::Lifecycle:

@@ -50,6 +50,8 @@ struct TraceEntry {
     TracedText value;       // read, result, error message; a write: the value written or after
     TracedText before;      // a write: the value before
     bool isText = false;    // a read or write of a text, written out in double quotes
+    bool pending = false;   // a read not made yet: its value is not known
+    bool notMade = false;   // a read, write or call the program ended before, while stopped
     forms::ValueKind valueKind = forms::ValueKind::Other;  // a read's or write's
     std::vector<forms::String> arguments;
     std::size_t dropped = 0;  // the events dropped, for the line that says so

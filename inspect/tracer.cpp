@@ -6,6 +6,8 @@
 #include "readable_values.h"
 #include "stepper.h"
 
+#include <forms/introspection.h>
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -99,6 +101,7 @@ void Tracer::clear() {
     beforeEvent_.clear();
     expanded_ = nullptr;
     typing_ = nullptr;
+    reading_.clear();
     lastValues_.clear();
     entryBytes_ = 0;
     // The steps still open lose their lines; what they report from now on is not recorded.
@@ -282,6 +285,8 @@ void Tracer::eventEnded() {
     if (open_.empty()) return;
     open_.pop_back();
     if (!open_.empty()) return;
+    // A read that failed never had its value.
+    reading_.clear();
     if (openTop_) {
         waiting_.push_back(std::move(openTop_));
         keepWithinBudget();
@@ -290,16 +295,45 @@ void Tracer::eventEnded() {
     emit changed();
 }
 
+void Tracer::reach(TraceEntry* recorded, bool isWrite, const char* control, const char* member) {
+    if (!stepper_) return;
+    try {
+        stepper_->reachedStep(recorded, isWrite, control, member);
+    } catch (...) {
+        // Ended while stopped here: the program leaves its handler before this step.
+        if (recorded && forms::introspection::programEnded()) {
+            recorded->notMade = true;
+            model_.changed(*recorded);
+        }
+        throw;
+    }
+}
+
+void Tracer::readStarted(const char* control, const char* member, forms::ValueKind kind,
+                         const std::source_location& where) {
+    TraceEntry* recorded = nullptr;
+    if (!hidden()) {
+        auto e = entry(TraceEntry::Kind::Read, control, member);
+        e->pending = true;
+        e->isText = kind == forms::ValueKind::Text;
+        e->valueKind = kind;
+        place(*e, where);
+        recorded = add(std::move(e));
+    }
+    reading_.push_back(recorded);
+    // Stopped here, the line names the read without its value: it is not read yet.
+    reach(recorded, false, control, member);
+}
+
 void Tracer::propertyRead(const char* control, const char* member, const forms::String& value,
-                          forms::ValueKind kind, const std::source_location& where) {
-    if (hidden()) return;
-    auto e = entry(TraceEntry::Kind::Read, control, member);
-    e->value = kept(control, member, value);
-    e->isText = kind == forms::ValueKind::Text;
-    e->valueKind = kind;
-    place(*e, where);
-    const TraceEntry* recorded = add(std::move(e));
-    if (stepper_) stepper_->reachedStep(recorded, false, control, member);
+                          forms::ValueKind, const std::source_location&) {
+    if (reading_.empty()) return;
+    TraceEntry* read = reading_.back();
+    reading_.pop_back();
+    if (!read) return;
+    read->value = kept(control, member, value);
+    read->pending = false;
+    model_.changed(*read);
 }
 
 void Tracer::writeStarted(const char* control, const char* member, const forms::String& before,
@@ -321,7 +355,7 @@ void Tracer::writeStarted(const char* control, const char* member, const forms::
     LastWrite& last = writers_.wrote(control, member, in, static_cast<int>(where.line()),
                                      recorded ? recorded->value : kept(control, member, written));
     open_.push_back({TraceEntry::Kind::Write, recorded, {}, &last});
-    if (stepper_) stepper_->reachedStep(recorded, true, control, member);
+    reach(recorded, true, control, member);
 }
 
 void Tracer::writeEnded(const forms::String& after) {
@@ -338,7 +372,7 @@ void Tracer::writeEnded(const forms::String& after) {
 void Tracer::dispatched(const char* control, forms::String member, std::int32_t id,
                         forms::DispatchOperation operation,
                         std::span<const forms::String> arguments, forms::String result,
-                        const std::source_location& where) {
+                        forms::ValueKind kind, const std::source_location& where) {
     if (hidden()) return;
     auto e = entry(TraceEntry::Kind::Dispatch, control);
     place(*e, where);
@@ -347,6 +381,7 @@ void Tracer::dispatched(const char* control, forms::String member, std::int32_t 
     e->operation = operation;
     e->arguments.assign(arguments.begin(), arguments.end());
     e->value = TracedText(result);
+    e->valueKind = kind;
     const TraceEntry* recorded = add(std::move(e));
     if (stepper_) stepper_->reachedStep(recorded, false, control, "");
 }
@@ -358,8 +393,7 @@ void Tracer::methodCalled(const char* control, const char* method,
     auto e = entry(TraceEntry::Kind::Call, control, method);
     place(*e, where);
     e->arguments.assign(arguments.begin(), arguments.end());
-    const TraceEntry* recorded = add(std::move(e));
-    if (stepper_) stepper_->reachedStep(recorded, false, control, method);
+    reach(add(std::move(e)), false, control, method);
 }
 
 void Tracer::lifecycle(forms::LifecycleStep step, const char* form,

@@ -64,6 +64,8 @@ class Tracer : public QObject, public forms::Observer {
 
     void eventStarted(const forms::EventInfo& event) override;
     void eventEnded() override;
+    void readStarted(const char* control, const char* member, forms::ValueKind kind,
+                     const std::source_location& where) override;
     void propertyRead(const char* control, const char* member, const forms::String& value,
                       forms::ValueKind kind, const std::source_location& where) override;
     void writeStarted(const char* control, const char* member, const forms::String& before,
@@ -72,7 +74,8 @@ class Tracer : public QObject, public forms::Observer {
     void writeEnded(const forms::String& after) override;
     void dispatched(const char* control, forms::String member, std::int32_t id,
                     forms::DispatchOperation operation, std::span<const forms::String> arguments,
-                    forms::String result, const std::source_location& where) override;
+                    forms::String result, forms::ValueKind kind,
+                    const std::source_location& where) override;
     void methodCalled(const char* control, const char* method,
                       std::span<const forms::String> arguments,
                       const std::source_location& where) override;
@@ -107,6 +110,9 @@ class Tracer : public QObject, public forms::Observer {
     // Sets where `entry` was made from: `where`, or for a read without a line, the next line of
     // its handler's code that names the member.
     void place(TraceEntry& entry, const std::source_location& where) const;
+    // Tells the stepper of the step `recorded` (nullptr: not recorded), which it may stop at; a
+    // step that the program is ended at while stopped there is never made, and says so.
+    void reach(TraceEntry* recorded, bool isWrite, const char* control, const char* member);
     // Records `entry` under the innermost open step, or at the top; nullptr when not recorded.
     TraceEntry* add(std::unique_ptr<TraceEntry> entry);
     bool hidden() const;
@@ -148,4 +154,8 @@ class Tracer : public QObject, public forms::Observer {
     // The line of the user's typing that the next edit of the same box goes on, while nothing
     // else has come after it.
     TraceEntry* typing_ = nullptr;
+    // The reads under way, told before they are made, whose values come when they are: the
+    // innermost last (a handler that the inspector's write raises while stopped before a read
+    // reads too). nullptr for one not recorded.
+    std::vector<TraceEntry*> reading_;
 };

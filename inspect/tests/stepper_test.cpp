@@ -4,14 +4,17 @@
 #include "stepper.h"
 #include "forms_test.h"
 #include "inspected.h"
+#include "translation.h"
 
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 namespace {
@@ -142,6 +145,34 @@ class StepperTest : public QObject {
         QVERIFY(inspected.trace().contains("  write Text1.ForeColor: 0x00000000 → 0x00008000"));
     }
 
+    // Stopped before a read, the stop names the read without its value: what the read finds is
+    // what the member holds when the step is taken, here a name the inspector wrote while stopped.
+    void aReadIsStoppedBeforeItIsMade() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript));
+        QVERIFY(inspected.select("Form2", "Text2"));
+        bool edited = false;
+        Stops stops(inspected, "Form2", [&](int stop) {
+            if (stop != 1) return "step";
+            // The learner turns to the inspector, which keeps its input while the program is
+            // stopped.
+            inspected.inspector().activateWindow();
+            edited = QTest::qWaitForWindowActive(&inspected.inspector()) &&
+                     inspected.edit("Text", "Luigi");
+            return "step";
+        });
+        press(inspected, "step");
+        QVERIFY(inspected.run("click cmdVisualizza"));
+        press(inspected, "continue");
+        QVERIFY(edited);
+        QCOMPARE(stops.lines.mid(0, 3),
+                 QStringList({"Form2: cmdVisualizza_Click", "read Text2.Text", "read Text1.Text"}));
+        QVERIFY(inspected.trace().contains(R"(  read Text2.Text → "Luigi")"));
+        QCOMPARE(
+            forms::testing::formWindow("Form2")->findChild<QPlainTextEdit*>("Text1")->toPlainText(),
+            "Ciao Luigi");
+    }
+
     // The inspector's write of a check box's Value, stepped: the Click it raises starts inside
     // the stopped write, and its handler is stepped in turn.
     void anEventRaisedByAStoppedWrite() {
@@ -151,28 +182,60 @@ class StepperTest : public QObject {
         press(inspected, "step");
         QVERIFY(inspected.edit("Value", "1"));
         press(inspected, "continue");
-        QCOMPARE(
-            stops.lines,
-            QStringList({"The inspector writes Check3.Value", "write Check3.Value: 0 → 1",
-                         "Form1: Check3_Click", "read Check3.Value → 1",
-                         "write Text1.FontBold: 0 (False) → -1 (True)", "read Check3.Value → 1"}));
+        QCOMPARE(stops.lines,
+                 QStringList({"The inspector writes Check3.Value", "write Check3.Value: 0 → 1",
+                              "Form1: Check3_Click", "read Check3.Value",
+                              "write Text1.FontBold: 0 (False) → -1 (True)", "read Check3.Value"}));
     }
 
-    // "End program" while stopped before the greeting's write: the program ends there, the
-    // write never made and nothing of the handler run after it.
+    // "End program" while stopped before a step: the program ends there, the step never made
+    // and its line saying so, in either language, and nothing of the handler run after it.
+    void endingWhileStopped_data() {
+        QTest::addColumn<bool>("italian");
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<QString>("stoppedAt");
+        QTest::addColumn<QStringList>("trace");
+        QTest::newRow("before the greeting's write")
+            << false << 3 << R"(write Text1.Text: "" → "Ciao Mario")"
+            << QStringList({"Form2: cmdVisualizza_Click", R"(  read Text2.Text → "Mario")",
+                            R"(  read Text1.Text → "")",
+                            R"(  write Text1.Text: "" → (not written: the program ended))",
+                            "    End"});
+        QTest::newRow("before a read")
+            << false << 2 << "read Text1.Text"
+            << QStringList({"Form2: cmdVisualizza_Click", R"(  read Text2.Text → "Mario")",
+                            "  read Text1.Text (not read: the program ended)", "  End"});
+        QTest::newRow("before the greeting's write, in Italian")
+            << true << 3 << R"(scrive Text1.Text: "" → "Ciao Mario")"
+            << QStringList({"Form2: cmdVisualizza_Click", R"(  legge Text2.Text → "Mario")",
+                            R"(  legge Text1.Text → "")",
+                            R"(  scrive Text1.Text: "" → (non scritto: il programma è terminato))",
+                            "    End"});
+    }
     void endingWhileStopped() {
-        Inspected inspected("greetwin", "Form1");
-        QVERIFY(inspected.run(greetingScript));
-        inspected.clearTrace();
-        Stops stops(inspected, "Form2", [](int stop) { return stop == 3 ? "endProgram" : "step"; });
-        press(inspected, "step");
-        QVERIFY(inspected.run("click cmdVisualizza"));
-        QVERIFY(inspected.program().ended());
-        QCOMPARE(stops.lines.value(3), R"(write Text1.Text: "" → "Ciao Mario")");
-        QCOMPARE(inspected.trace(),
-                 QStringList({"Form2: cmdVisualizza_Click", R"(  read Text2.Text → "Mario")",
-                              R"(  read Text1.Text → "")",
-                              R"(  write Text1.Text: "" → "Ciao Mario")", "    End"}));
+        QFETCH(bool, italian);
+        QFETCH(int, stop);
+        QFETCH(QString, stoppedAt);
+        QFETCH(QStringList, trace);
+        QTranslator translator;
+        if (italian) {
+            QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+            QVERIFY(installInspectorTranslation(translator));
+        }
+        {
+            Inspected inspected("greetwin", "Form1");
+            QVERIFY(inspected.run(greetingScript));
+            inspected.clearTrace();
+            Stops stops(inspected, "Form2",
+                        [stop](int at) { return at == stop ? "endProgram" : "step"; });
+            press(inspected, "step");
+            QVERIFY(inspected.run("click cmdVisualizza"));
+            QVERIFY(inspected.program().ended());
+            QCOMPARE(stops.lines.value(stop), stoppedAt);
+            QCOMPARE(inspected.trace(), trace);
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(QLocale::c());
     }
 };
 

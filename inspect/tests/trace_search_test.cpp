@@ -118,9 +118,9 @@ class TraceSearchTest : public QObject {
             << "call"
             << QStringList{"Form2: cmdVisualizza_Click",
                            "  get CommonDialog1.Color [6] → 0x00000000",
-                           "  get CommonDialog1.FontBold [9] → 0",
-                           "  get CommonDialog1.FontItalic [10] → 0",
-                           "  get CommonDialog1.FontUnderline [12] → 0",
+                           "  get CommonDialog1.FontBold [9] → 0 (False)",
+                           "  get CommonDialog1.FontItalic [10] → 0 (False)",
+                           "  get CommonDialog1.FontUnderline [12] → 0 (False)",
                            "  get CommonDialog1.FontSize [25] → 8"};
     }
     void searchAndFiltersKeepEachStepWithItsEvent() {

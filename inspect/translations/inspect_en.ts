@@ -572,6 +572,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>read %1.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read %1.%2 (not read: the program ended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write %1.%2: %3 → (not written: the program ended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>call %1.%2(%3) (not made: the program ended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>call %1.%2(%3)</source>
         <translation type="unfinished"></translation>
     </message>

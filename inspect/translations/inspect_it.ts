@@ -572,6 +572,22 @@
         <translation>scrive %1.%2: %3 → %4</translation>
     </message>
     <message>
+        <source>read %1.%2</source>
+        <translation>legge %1.%2</translation>
+    </message>
+    <message>
+        <source>read %1.%2 (not read: the program ended)</source>
+        <translation>legge %1.%2 (non letto: il programma è terminato)</translation>
+    </message>
+    <message>
+        <source>write %1.%2: %3 → (not written: the program ended)</source>
+        <translation>scrive %1.%2: %3 → (non scritto: il programma è terminato)</translation>
+    </message>
+    <message>
+        <source>call %1.%2(%3) (not made: the program ended)</source>
+        <translation>chiama %1.%2(%3) (non fatto: il programma è terminato)</translation>
+    </message>
+    <message>
         <source>call %1.%2(%3)</source>
         <translation>chiama %1.%2(%3)</translation>
     </message>

@@ -56,6 +56,10 @@ class Observer {
     // An event on its way to its handler; everything reported until eventEnded happened in it.
     virtual void eventStarted(const EventInfo& event) = 0;
     virtual void eventEnded() = 0;
+    // A read about to be made, then the read with the value it found. A read that fails has no
+    // propertyRead.
+    virtual void readStarted(const char* control, const char* member, ValueKind kind,
+                             const std::source_location& where) = 0;
     virtual void propertyRead(const char* control, const char* member, const String& value,
                               ValueKind kind, const std::source_location& where) = 0;
     // A write, with the value before and the value written; the events the write raises come
@@ -64,9 +68,10 @@ class Observer {
                               const String& written, ValueKind kind,
                               const std::source_location& where) = 0;
     virtual void writeEnded(const String& after) = 0;
+    // `kind`: what the value got, put or returned is (a truth value where the variant is one).
     virtual void dispatched(const char* control, String member, std::int32_t id,
                             DispatchOperation operation, std::span<const String> arguments,
-                            String result, const std::source_location& where) = 0;
+                            String result, ValueKind kind, const std::source_location& where) = 0;
     // A call of a control's method (AddItem, Clear), as it starts.
     virtual void methodCalled(const char* control, const char* method,
                               std::span<const String> arguments,

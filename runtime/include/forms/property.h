@@ -83,10 +83,9 @@ class Property final : public PropertyBase {
     }
 
     T get(std::source_location where = std::source_location::current()) const {
-        T value = (owner_->*Get)();
         if (detail::observer) [[unlikely]]
-            detail::observer->propertyRead(owner_->name(), name(), told(value), valueKind, where);
-        return value;
+            return observedGet(where);
+        return (owner_->*Get)();
     }
     // A conversion takes no argument that could name the caller's line: its read has none. A
     // template, so that comparing with a value finds only the comparison below, which has it.
@@ -138,6 +137,15 @@ class Property final : public PropertyBase {
             return value;
         else
             return valueText(value);
+    }
+
+    // Told before the read, so that a tool may stop the program there, and again with the value.
+    T observedGet(const std::source_location& where) const {
+        detail::observer->readStarted(owner_->name(), name(), valueKind, where);
+        T value = (owner_->*Get)();
+        if (detail::observer)
+            detail::observer->propertyRead(owner_->name(), name(), told(value), valueKind, where);
+        return value;
     }
 
     void observedWrite(T value, const std::source_location& where) {

@@ -1,6 +1,7 @@
 // ObjectControl -> an object made by class name when the form loads; no widget.
 //   get, put, call -> the object's dispatch interface, unchanged; each told to the observer
-//                     once it has returned, with the member's name, arguments and result
+//                     once it has returned, with the member's name, arguments and result, and
+//                     whether the value got, put or returned is a truth value
 //   saved state    -> handed to the object's factory, which reads it in its own format
 //   class unknown  -> CannotCreateObject, so the form does not load
 #include <forms/dispatch.h>
@@ -14,6 +15,15 @@
 #include <vector>
 
 namespace forms {
+
+namespace {
+
+// What a variant's value is, for the observer: a truth value where the variant holds one.
+ValueKind kindOf(const Variant& value) {
+    return value.type() == Variant::Type::Boolean ? ValueKind::TruthValue : ValueKind::Other;
+}
+
+}  // namespace
 
 ObjectControl::ObjectControl(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
@@ -35,7 +45,7 @@ Variant ObjectControl::get(DispId id, std::source_location where) const {
     Variant value = object().get(id);
     if (detail::observer) [[unlikely]]
         detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Get,
-                                     {}, traceText(value), where);
+                                     {}, traceText(value), kindOf(value), where);
     return value;
 }
 
@@ -44,7 +54,7 @@ void ObjectControl::put(DispId id, const Variant& value, std::source_location wh
     if (detail::observer) [[unlikely]] {
         const String argument = traceText(value);
         detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Put,
-                                     {&argument, 1}, u"", where);
+                                     {&argument, 1}, u"", kindOf(value), where);
     }
 }
 
@@ -56,7 +66,7 @@ Variant ObjectControl::call(DispId id, std::initializer_list<Variant> arguments,
         std::vector<String> texts;
         for (const Variant& a : arguments) texts.push_back(traceText(a));
         detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Call,
-                                     texts, traceText(result), where);
+                                     texts, traceText(result), kindOf(result), where);
     }
     return result;
 }
