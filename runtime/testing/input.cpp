@@ -145,7 +145,11 @@ bool pick(QWidget* control, const QString& item) {
     QAbstractItemView* view = combo ? openList(combo) : nullptr;
     if (!view) return false;
     const auto row = static_cast<int>(rowsOf(view).indexOf(item));
-    if (row < 0) return false;
+    if (row < 0) {
+        // The list opened is closed again, as the user would.
+        pressKey(Qt::Key_Escape);
+        return false;
+    }
     // The open list ignores a release that comes within a double click of the opening press,
     // so that the click that opened it cannot also pick.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -163,8 +167,10 @@ bool pickWithKeys(QComboBox* combo, const QString& item) {
     for (int i = 0; i < view->model()->rowCount() && view->currentIndex().data().toString() != item;
          ++i)
         pressKey(Qt::Key_Down);
-    if (view->currentIndex().data().toString() != item) return false;
-    pressKey(Qt::Key_Return);
+    // Enter takes the item reached, Escape closes the list when there is none.
+    const bool found = view->currentIndex().data().toString() == item;
+    pressKey(found ? Qt::Key_Return : Qt::Key_Escape);
+    if (!found) return false;
     return QTest::qWaitFor([&] { return !view->isVisible(); }, 2000);
 }
 
