@@ -69,10 +69,10 @@ QString fontText(const forms::FontDesc& f) {
     return parts.join(QStringLiteral(", "));
 }
 
-bool isColour(const forms::PropertyBase& p) { return p.kind() == forms::ValueKind::ColorValue; }
+bool isColour(const forms::PropertyBase& p) { return p.type() == forms::ValueType::ColorValue; }
 
 QString truthText(bool b) {
-    return readable(forms::ValueKind::TruthValue, toQString(forms::valueText(forms::truthOf(b))));
+    return readable(forms::ValueType::TruthValue, toQString(forms::valueText(forms::truthOf(b))));
 }
 
 // The editor of a value takes a text of any length, as the run time does: a line edit's own
@@ -142,7 +142,7 @@ std::vector<DesignRow> designRows(const forms::introspection::DesignValues& d) {
     if (d.tabIndex)
         rows.push_back({ControlsPanel::tr("TabIndex"), QString::number(*d.tabIndex), {}});
     for (const forms::introspection::HeldValue& v : d.own)
-        rows.push_back({toQString(v.name), readable(v.kind, toQString(v.value)), {}});
+        rows.push_back({toQString(v.name), readable(v.type, toQString(v.value)), {}});
     rows.push_back({ControlsPanel::tr("Enabled"), truthText(d.enabled), {}});
     rows.push_back({ControlsPanel::tr("Visible"), truthText(d.visible), {}});
     return rows;
@@ -484,7 +484,7 @@ void ControlsPanel::refreshValues() {
             const forms::String text = properties[i]->text();
             const QString raw = toQString(text);
             const QString by = writerOf(sel, i, text);
-            const QString value = readable(properties[i]->kind(), raw);
+            const QString value = readable(properties[i]->type(), raw);
             if (!values_->item(row, 2) || values_->item(row, 2)->text() != by) {
                 auto* item = new QTableWidgetItem(by);
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -496,7 +496,7 @@ void ControlsPanel::refreshValues() {
                 values_->item(row, 0)->text() == QString::fromLatin1(properties[i]->name()))
                 continue;
             setRow(values_, row, QString::fromLatin1(properties[i]->name()), value,
-                   properties[i]->kind() == forms::ValueKind::ColorValue ? swatchOf(raw) : QIcon());
+                   isColour(*properties[i]) ? swatchOf(raw) : QIcon());
             values_->item(row, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                                             Qt::ItemIsEditable);
         }
@@ -511,12 +511,12 @@ void ControlsPanel::showHeld(int first, const std::vector<forms::introspection::
     for (std::size_t i = 0; i < held.size(); ++i) {
         const int row = first + static_cast<int>(i);
         const QString name = toQString(held[i].name), raw = toQString(held[i].value);
-        const QString value = readable(held[i].kind, raw);
+        const QString value = readable(held[i].type, raw);
         if (values_->item(row, 1) && values_->item(row, 1)->text() == value &&
             values_->item(row, 0)->text() == name)
             continue;
         setRow(values_, row, name, value,
-               held[i].kind == forms::ValueKind::ColorValue ? swatchOf(raw) : QIcon());
+               held[i].type == forms::ValueType::ColorValue ? swatchOf(raw) : QIcon());
         auto* none = new QTableWidgetItem;
         none->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         values_->setItem(row, 2, none);
@@ -536,16 +536,12 @@ QString ControlsPanel::writerOf(const Selection& s, std::size_t index,
                                 const forms::String& value) const {
     const std::vector<forms::PropertyBase*>& properties = s.owner().properties();
     const forms::PropertyBase& property = *properties[index];
-    // The same value under another name: a font's "Font.Bold" is the control's "FontBold".
-    const auto undotted = [](std::string_view name) {
-        std::string out;
-        for (char c : name)
-            if (c != '.') out += c;
-        return out;
-    };
+    // The same value under another name: the same part of the font (a text box's Font.Bold is
+    // its FontBold).
     const char* alias = nullptr;
-    for (const forms::PropertyBase* p : properties)
-        if (p != &property && undotted(p->name()) == undotted(property.name())) alias = p->name();
+    if (property.fontPart() != forms::FontPart::None)
+        for (const forms::PropertyBase* p : properties)
+            if (p != &property && p->fontPart() == property.fontPart()) alias = p->name();
     const LastWrite* last = writers_ ? writers_->find(s.name(), property.name(), alias) : nullptr;
     if (last && last->after.is(value)) {
         // A handler of the selection's own form goes without the form's name.
@@ -564,7 +560,7 @@ void ControlsPanel::setStepper(Stepper* stepper) {
     connect(breakAtWrites_, &QPushButton::clicked, this, [this] {
         const Selection sel = selection();
         if (const forms::PropertyBase* p = currentProperty(); p && sel.control)
-            stepper_->toggleWriteBreak(sel.control->name(), p->name());
+            stepper_->toggleWriteBreak(sel.control->name(), *p);
         showWriteBreak();
     });
 }
@@ -574,7 +570,7 @@ void ControlsPanel::showWriteBreak() {
     const forms::PropertyBase* p = currentProperty();
     const bool can = stepper_ && p && sel.control;
     breakAtWrites_->setEnabled(can);
-    breakAtWrites_->setChecked(can && stepper_->breaksAtWrite(sel.control->name(), p->name()));
+    breakAtWrites_->setChecked(can && stepper_->breaksAtWrite(sel.control->name(), *p));
 }
 
 forms::PropertyBase* ControlsPanel::currentProperty() const {
@@ -632,7 +628,7 @@ void ControlsPanel::edited(QTableWidgetItem* item) {
     const auto row = static_cast<std::size_t>(item->row());
     if (row >= properties.size()) return;
     const QString text = item->text();
-    const forms::ValueKind kind = properties[row]->kind();
+    const forms::ValueType kind = properties[row]->type();
     const bool written = write(sel, *properties[row], typedValue(kind, text));
     history_.endEdit();
     if (!written)

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-// Whether `owner` has a font: its FontSize member.
+// Whether `owner` has a font: a member that is its size.
 bool hasFontMembers(const forms::PropertyOwner& owner);
 
 // The font `owner`'s members describe now, in the face `face` (no member names the face).

@@ -29,7 +29,8 @@ class LastWriters {
     LastWrite& wrote(const char* owner, const char* member, const forms::EventInfo* event, int line,
                      TracedText written);
     // The last write of `member` of `owner`, or of `alias`, the same value under another name
-    // (a font's "Font.Bold" is the control's "FontBold"), whichever came later; nullptr for none.
+    // (the same part of the font: a text box's Font.Bold is its FontBold), whichever came later;
+    // nullptr for none.
     const LastWrite* find(const char* owner, const char* member, const char* alias = nullptr) const;
 
   private:

@@ -19,15 +19,15 @@ std::optional<quint32> colourOf(const QString& text) {
 
 }  // namespace
 
-QString readable(forms::ValueKind kind, const QString& text) {
-    if (kind != forms::ValueKind::TruthValue) return text;
+QString readable(forms::ValueType type, const QString& text) {
+    if (type != forms::ValueType::TruthValue) return text;
     if (text == QLatin1String("-1")) return QStringLiteral("-1 (True)");
     if (text == QLatin1String("0")) return QStringLiteral("0 (False)");
     return text;
 }
 
-QString typedValue(forms::ValueKind kind, const QString& typed) {
-    if (kind != forms::ValueKind::TruthValue) return typed;
+QString typedValue(forms::ValueType type, const QString& typed) {
+    if (type != forms::ValueType::TruthValue) return typed;
     const QString t = typed.trimmed().toLower();
     if (t == QLatin1String("true") || t == QLatin1String("vero") || t == QLatin1String("-1 (true)"))
         return QStringLiteral("-1");
@@ -37,18 +37,20 @@ QString typedValue(forms::ValueKind kind, const QString& typed) {
     return typed;
 }
 
-QString valuesOf(forms::ValueKind kind) {
-    switch (kind) {
-        case forms::ValueKind::TruthValue:
+QString valuesOf(forms::ValueType type) {
+    switch (type) {
+        case forms::ValueType::TruthValue:
             return QCoreApplication::translate("ReadableValues", "True or -1, False or 0");
-        case forms::ValueKind::ColorValue:
+        case forms::ValueType::ColorValue:
             return QCoreApplication::translate("ReadableValues",
                                                "a colour as 0x00BBGGRR (0x000000FF is red)");
-        case forms::ValueKind::Text:
-            return {};
-        default:
+        case forms::ValueType::Integer:
+        case forms::ValueType::Points:
             return QCoreApplication::translate("ReadableValues", "a number");
+        case forms::ValueType::Text:
+            break;
     }
+    return {};
 }
 
 QIcon swatchOf(const QString& text) {

@@ -8,15 +8,15 @@
 #include <QIcon>
 #include <QString>
 
-// `text`, a value of `kind` as the run time writes it out, as it is shown.
-QString readable(forms::ValueKind kind, const QString& text);
-// What the learner typed for a value of `kind`, in the run time's form: "True" and "False" (in
+// `text`, a value of `type` as the run time writes it out, as it is shown.
+QString readable(forms::ValueType type, const QString& text);
+// What the learner typed for a value of `type`, in the run time's form: "True" and "False" (in
 // any case, "Vero" and "Falso" too, and as they are shown, "-1 (True)") for -1 and 0; the text
 // itself otherwise.
-QString typedValue(forms::ValueKind kind, const QString& typed);
-// The values a value of `kind` takes, for the message that refuses one; empty where any text is
+QString typedValue(forms::ValueType type, const QString& typed);
+// The values a value of `type` takes, for the message that refuses one; empty where any text is
 // one.
-QString valuesOf(forms::ValueKind kind);
+QString valuesOf(forms::ValueType type);
 // A square of the colour written out as `text` (0x00BBGGRR, or a number); none where it is not
 // one.
 QIcon swatchOf(const QString& text);

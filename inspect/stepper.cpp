@@ -41,14 +41,25 @@ Stepper::~Stepper() {
     if (loop_) loop_->quit();
 }
 
-std::string Stepper::key(std::string_view a, std::string_view b, std::string_view c) {
-    std::string k(a);
+std::string Stepper::eventKey(std::string_view form, std::string_view control,
+                              std::string_view event) {
+    std::string k(form);
     k += '.';
-    for (char ch : b)
-        if (ch != '.') k += ch;
-    if (!c.empty()) {
+    k += control;
+    k += '.';
+    k += event;
+    return k;
+}
+
+std::string Stepper::writeKey(std::string_view control, const forms::PropertyBase& member) {
+    std::string k(control);
+    // A font's part goes by the part, whichever member names it; a name has no '#'.
+    if (member.fontPart() != forms::FontPart::None) {
+        k += '#';
+        k += static_cast<char>('0' + static_cast<int>(member.fontPart()));
+    } else {
         k += '.';
-        k += c;
+        k += member.name();
     }
     return k;
 }
@@ -76,22 +87,22 @@ void Stepper::endProgram() {
 
 void Stepper::toggleEventBreak(std::string_view form, std::string_view control,
                                std::string_view event) {
-    const std::string k = key(form, control, event);
+    const std::string k = eventKey(form, control, event);
     if (!eventBreaks_.erase(k)) eventBreaks_.insert(k);
 }
 
 bool Stepper::breaksAtEvent(std::string_view form, std::string_view control,
                             std::string_view event) const {
-    return eventBreaks_.count(key(form, control, event)) != 0;
+    return eventBreaks_.count(eventKey(form, control, event)) != 0;
 }
 
-void Stepper::toggleWriteBreak(std::string_view control, std::string_view member) {
-    const std::string k = key(control, member);
+void Stepper::toggleWriteBreak(std::string_view control, const forms::PropertyBase& member) {
+    const std::string k = writeKey(control, member);
     if (!writeBreaks_.erase(k)) writeBreaks_.insert(k);
 }
 
-bool Stepper::breaksAtWrite(std::string_view control, std::string_view member) const {
-    return writeBreaks_.count(key(control, member)) != 0;
+bool Stepper::breaksAtWrite(std::string_view control, const forms::PropertyBase& member) const {
+    return writeBreaks_.count(writeKey(control, member)) != 0;
 }
 
 void Stepper::reachedEvent(const TraceEntry* entry, const forms::EventInfo& event) {
@@ -100,9 +111,9 @@ void Stepper::reachedEvent(const TraceEntry* entry, const forms::EventInfo& even
         stopAt(entry);
 }
 
-void Stepper::reachedStep(const TraceEntry* entry, bool isWrite, std::string_view control,
-                          std::string_view member) {
-    if (stepping_ || (isWrite && !writeBreaks_.empty() && breaksAtWrite(control, member)))
+void Stepper::reachedStep(const TraceEntry* entry, std::string_view control,
+                          const forms::PropertyBase* written) {
+    if (stepping_ || (written && !writeBreaks_.empty() && breaksAtWrite(control, *written)))
         stopAt(entry);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <forms/observer.h>
+#include <forms/property.h>
 
 #include <QObject>
 #include <set>
@@ -29,19 +30,21 @@ class Stepper : public QObject {
     bool isStopped() const { return loop_ != nullptr; }
 
     // Breakpoints: at an event (of a form's control, or the form's own for its name), or at each
-    // write of a member of a control ("Font.Bold" is "FontBold"). Toggling sets or removes one.
+    // write of a member of a control, by the value it is (a text box's Font.Bold is its
+    // FontBold: the same part of its font). Toggling sets or removes one.
     void toggleEventBreak(std::string_view form, std::string_view control, std::string_view event);
     bool breaksAtEvent(std::string_view form, std::string_view control,
                        std::string_view event) const;
-    void toggleWriteBreak(std::string_view control, std::string_view member);
-    bool breaksAtWrite(std::string_view control, std::string_view member) const;
+    void toggleWriteBreak(std::string_view control, const forms::PropertyBase& member);
+    bool breaksAtWrite(std::string_view control, const forms::PropertyBase& member) const;
 
     // Told by the trace at each step it has recorded (`entry`, nullptr where it keeps none):
-    // an event starting (`event`), or a read, write or call of `control`'s `member`. Stops there
-    // when stepping or at a breakpoint, and returns when the program runs on.
+    // an event starting (`event`), or a read, write or call of one of `control`'s members,
+    // `written` being the member a write writes (nullptr for the others). Stops there when
+    // stepping or at a breakpoint, and returns when the program runs on.
     void reachedEvent(const TraceEntry* entry, const forms::EventInfo& event);
-    void reachedStep(const TraceEntry* entry, bool isWrite, std::string_view control,
-                     std::string_view member);
+    void reachedStep(const TraceEntry* entry, std::string_view control,
+                     const forms::PropertyBase* written);
 
   signals:
     // The program has stopped at `entry`, with its windows repainted.
@@ -54,7 +57,9 @@ class Stepper : public QObject {
 
   private:
     void stopAt(const TraceEntry* entry);
-    static std::string key(std::string_view a, std::string_view b, std::string_view c = {});
+    static std::string eventKey(std::string_view form, std::string_view control,
+                                std::string_view event);
+    static std::string writeKey(std::string_view control, const forms::PropertyBase& member);
 
     QWidget* inspector_;
     QEventLoop* loop_ = nullptr;  // while stopped

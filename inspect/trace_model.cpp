@@ -44,7 +44,8 @@ QString q(const char* s) { return QString::fromLatin1(s); }
 
 // A property's value: a text in double quotes, cut as its quoted form would be.
 QString valueOf(const TraceEntry& e, const TracedText& s, bool whole) {
-    if (!e.isText) return readable(e.valueKind, q(s, whole ? s.size() : shownValueLength));
+    if (e.valueType != forms::ValueType::Text)
+        return readable(e.valueType, q(s, whole ? s.size() : shownValueLength));
     const bool cut = !whole && s.size() + 2 > shownValueLength;
     const std::size_t length = cut ? shownValueLength - 1 : s.size();
     QString quoted = QLatin1Char('"') + q(s, length);
@@ -81,12 +82,13 @@ QString eventLine(const forms::EventInfo& e) {
     return line;
 }
 
-// The dialog control's colour, a number to its object, in the one form colours are shown in.
-bool isColourMember(const TraceEntry& d) { return d.dispatchMember == u"Color"; }
+// A colour member of a dispatch interface (the dialog control's Color), a number to its object,
+// in the one form colours are shown in.
+bool isColourMember(const TraceEntry& d) { return d.valueType == forms::ValueType::ColorValue; }
 
 QString dispatchLine(const TraceEntry& d) {
     const bool colour = isColourMember(d);
-    const auto shown = [&](const TracedText& value) { return readable(d.valueKind, q(value)); };
+    const auto shown = [&](const TracedText& value) { return readable(d.valueType, q(value)); };
     QString line = TraceModel::tr("%1 %2.%3 [%4]")
                        .arg(operationName(d.operation), q(d.control), q(d.dispatchMember))
                        .arg(d.id);
@@ -95,7 +97,7 @@ QString dispatchLine(const TraceEntry& d) {
             if (d.arguments.size() != 1) return line + QStringLiteral(" = ") + joined(d.arguments);
             return line + QStringLiteral(" = ") +
                    (colour ? colourAsHex(q(d.arguments[0]))
-                           : readable(d.valueKind, q(d.arguments[0])));
+                           : readable(d.valueType, q(d.arguments[0])));
         case forms::DispatchOperation::Call:
             return line + QLatin1Char('(') + joined(d.arguments) + QStringLiteral(") → ") +
                    shown(d.value);
@@ -296,7 +298,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
         // A colour read, written or got has a swatch of the colour it left.
         const bool colour =
             (e.kind == TraceEntry::Kind::Dispatch && isColourMember(e)) ||
-            (e.valueKind == forms::ValueKind::ColorValue &&
+            (e.valueType == forms::ValueType::ColorValue &&
              (e.kind == TraceEntry::Kind::Read || e.kind == TraceEntry::Kind::Write));
         if (e.kind == TraceEntry::Kind::DialogClose && e.ok &&
             e.dialog == forms::DialogKind::Colour)

@@ -49,10 +49,10 @@ struct TraceEntry {
     const char* form = "";  // a lifecycle step's form, the form of a box typed into
     TracedText value;       // read, result, error message; a write: the value written or after
     TracedText before;      // a write: the value before
-    bool isText = false;    // a read or write of a text, written out in double quotes
     bool pending = false;   // a read not made yet: its value is not known
     bool notMade = false;   // a read, write or call the program ended before, while stopped
-    forms::ValueKind valueKind = forms::ValueKind::Other;  // a read's or write's
+    // A read's or write's, a dispatch's value; a text is written out in double quotes.
+    forms::ValueType valueType = forms::ValueType::Text;
     std::vector<forms::String> arguments;
     std::size_t dropped = 0;  // the events dropped, for the line that says so
     double budgetMb = 0;      // what the trace keeps at most

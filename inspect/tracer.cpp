@@ -7,6 +7,7 @@
 #include "stepper.h"
 
 #include <forms/introspection.h>
+#include <forms/property.h>
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -295,10 +296,10 @@ void Tracer::eventEnded() {
     emit changed();
 }
 
-void Tracer::reach(TraceEntry* recorded, bool isWrite, const char* control, const char* member) {
+void Tracer::reach(TraceEntry* recorded, const char* control, const forms::PropertyBase* written) {
     if (!stepper_) return;
     try {
-        stepper_->reachedStep(recorded, isWrite, control, member);
+        stepper_->reachedStep(recorded, control, written);
     } catch (...) {
         // Ended while stopped here: the program leaves its handler before this step.
         if (recorded && forms::introspection::programEnded()) {
@@ -309,43 +310,42 @@ void Tracer::reach(TraceEntry* recorded, bool isWrite, const char* control, cons
     }
 }
 
-void Tracer::readStarted(const char* control, const char* member, forms::ValueKind kind,
+void Tracer::readStarted(const char* control, const forms::PropertyBase& property,
                          const std::source_location& where) {
     TraceEntry* recorded = nullptr;
     if (!hidden()) {
-        auto e = entry(TraceEntry::Kind::Read, control, member);
+        auto e = entry(TraceEntry::Kind::Read, control, property.name());
         e->pending = true;
-        e->isText = kind == forms::ValueKind::Text;
-        e->valueKind = kind;
+        e->valueType = property.type();
         place(*e, where);
         recorded = add(std::move(e));
     }
     reading_.push_back(recorded);
     // Stopped here, the line names the read without its value: it is not read yet.
-    reach(recorded, false, control, member);
+    reach(recorded, control, nullptr);
 }
 
-void Tracer::propertyRead(const char* control, const char* member, const forms::String& value,
-                          forms::ValueKind, const std::source_location&) {
+void Tracer::propertyRead(const char* control, const forms::PropertyBase& property,
+                          const forms::String& value, const std::source_location&) {
     if (reading_.empty()) return;
     TraceEntry* read = reading_.back();
     reading_.pop_back();
     if (!read) return;
-    read->value = kept(control, member, value);
+    read->value = kept(control, property.name(), value);
     read->pending = false;
     model_.changed(*read);
 }
 
-void Tracer::writeStarted(const char* control, const char* member, const forms::String& before,
-                          const forms::String& written, forms::ValueKind kind,
+void Tracer::writeStarted(const char* control, const forms::PropertyBase& property,
+                          const forms::String& before, const forms::String& written,
                           const std::source_location& where) {
+    const char* member = property.name();
     TraceEntry* recorded = nullptr;
     if (!hidden()) {
         auto e = entry(TraceEntry::Kind::Write, control, member);
         e->before = kept(control, member, before);
         e->value = kept(control, member, written);
-        e->isText = kind == forms::ValueKind::Text;
-        e->valueKind = kind;
+        e->valueType = property.type();
         place(*e, where);
         recorded = add(std::move(e));
     }
@@ -355,7 +355,7 @@ void Tracer::writeStarted(const char* control, const char* member, const forms::
     LastWrite& last = writers_.wrote(control, member, in, static_cast<int>(where.line()),
                                      recorded ? recorded->value : kept(control, member, written));
     open_.push_back({TraceEntry::Kind::Write, recorded, {}, &last});
-    reach(recorded, true, control, member);
+    reach(recorded, control, &property);
 }
 
 void Tracer::writeEnded(const forms::String& after) {
@@ -372,7 +372,7 @@ void Tracer::writeEnded(const forms::String& after) {
 void Tracer::dispatched(const char* control, forms::String member, std::int32_t id,
                         forms::DispatchOperation operation,
                         std::span<const forms::String> arguments, forms::String result,
-                        forms::ValueKind kind, const std::source_location& where) {
+                        forms::ValueType type, const std::source_location& where) {
     if (hidden()) return;
     auto e = entry(TraceEntry::Kind::Dispatch, control);
     place(*e, where);
@@ -381,9 +381,9 @@ void Tracer::dispatched(const char* control, forms::String member, std::int32_t 
     e->operation = operation;
     e->arguments.assign(arguments.begin(), arguments.end());
     e->value = TracedText(result);
-    e->valueKind = kind;
+    e->valueType = type;
     const TraceEntry* recorded = add(std::move(e));
-    if (stepper_) stepper_->reachedStep(recorded, false, control, "");
+    if (stepper_) stepper_->reachedStep(recorded, control, nullptr);
 }
 
 void Tracer::methodCalled(const char* control, const char* method,
@@ -393,7 +393,7 @@ void Tracer::methodCalled(const char* control, const char* method,
     auto e = entry(TraceEntry::Kind::Call, control, method);
     place(*e, where);
     e->arguments.assign(arguments.begin(), arguments.end());
-    reach(add(std::move(e)), false, control, method);
+    reach(add(std::move(e)), control, nullptr);
 }
 
 void Tracer::lifecycle(forms::LifecycleStep step, const char* form,
@@ -408,13 +408,14 @@ void Tracer::lifecycle(forms::LifecycleStep step, const char* form,
     emit formsChanged();
 }
 
-void Tracer::userChanged(const char* control, const char* member, const forms::String& before,
-                         const forms::String& after, forms::ValueKind kind) {
+void Tracer::userChanged(const char* control, const forms::PropertyBase& property,
+                         const forms::String& before, const forms::String& after) {
     if (hidden()) return;
+    const char* member = property.name();
     auto e = entry(TraceEntry::Kind::UserChange, control, member);
     e->before = kept(control, member, before);
     e->value = kept(control, member, after);
-    e->valueKind = kind;
+    e->valueType = property.type();
     entryBytes_ += bytesOf(*e);
     // Outside a handler the change belongs to the event the input is about to raise.
     if (open_.empty())
@@ -437,8 +438,7 @@ void Tracer::userTyped(const char* form, const char* control, const char* member
     e->form = form;
     e->before = kept(control, member, before);
     e->value = kept(control, member, after);
-    e->isText = true;
-    e->valueKind = forms::ValueKind::Text;
+    e->valueType = forms::ValueType::Text;
     typing_ = add(std::move(e));
 }
 
@@ -461,9 +461,9 @@ void Tracer::dialogClosed(forms::DialogKind dialog, bool ok,
     e->ok = ok;
     for (const forms::MemberValue& m : chosen) {
         const QString shown = QString::fromLatin1(m.member) + QStringLiteral(" = ") +
-                              readable(m.kind, QString::fromStdU16String(m.value));
+                              readable(m.type, QString::fromStdU16String(m.value));
         e->arguments.push_back(shown.toStdU16String());
-        if (m.kind == forms::ValueKind::ColorValue) e->value = TracedText(m.value);
+        if (m.type == forms::ValueType::ColorValue) e->value = TracedText(m.value);
     }
     add(std::move(e));
 }

@@ -64,25 +64,25 @@ class Tracer : public QObject, public forms::Observer {
 
     void eventStarted(const forms::EventInfo& event) override;
     void eventEnded() override;
-    void readStarted(const char* control, const char* member, forms::ValueKind kind,
+    void readStarted(const char* control, const forms::PropertyBase& property,
                      const std::source_location& where) override;
-    void propertyRead(const char* control, const char* member, const forms::String& value,
-                      forms::ValueKind kind, const std::source_location& where) override;
-    void writeStarted(const char* control, const char* member, const forms::String& before,
-                      const forms::String& written, forms::ValueKind kind,
+    void propertyRead(const char* control, const forms::PropertyBase& property,
+                      const forms::String& value, const std::source_location& where) override;
+    void writeStarted(const char* control, const forms::PropertyBase& property,
+                      const forms::String& before, const forms::String& written,
                       const std::source_location& where) override;
     void writeEnded(const forms::String& after) override;
     void dispatched(const char* control, forms::String member, std::int32_t id,
                     forms::DispatchOperation operation, std::span<const forms::String> arguments,
-                    forms::String result, forms::ValueKind kind,
+                    forms::String result, forms::ValueType type,
                     const std::source_location& where) override;
     void methodCalled(const char* control, const char* method,
                       std::span<const forms::String> arguments,
                       const std::source_location& where) override;
     void lifecycle(forms::LifecycleStep step, const char* form,
                    const std::source_location& where) override;
-    void userChanged(const char* control, const char* member, const forms::String& before,
-                     const forms::String& after, forms::ValueKind kind) override;
+    void userChanged(const char* control, const forms::PropertyBase& property,
+                     const forms::String& before, const forms::String& after) override;
     void userTyped(const char* form, const char* control, const char* member,
                    const forms::String& before, const forms::String& after) override;
     void clickNotRaised(const char* control) override;
@@ -112,7 +112,7 @@ class Tracer : public QObject, public forms::Observer {
     void place(TraceEntry& entry, const std::source_location& where) const;
     // Tells the stepper of the step `recorded` (nullptr: not recorded), which it may stop at; a
     // step that the program is ended at while stopped there is never made, and says so.
-    void reach(TraceEntry* recorded, bool isWrite, const char* control, const char* member);
+    void reach(TraceEntry* recorded, const char* control, const forms::PropertyBase* written);
     // Records `entry` under the innermost open step, or at the top; nullptr when not recorded.
     TraceEntry* add(std::unique_ptr<TraceEntry> entry);
     bool hidden() const;

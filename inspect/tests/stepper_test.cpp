@@ -119,6 +119,30 @@ class StepperTest : public QObject {
         QCOMPARE(inspected.trace().filter("write Text1.FontSize").size(), 2);
     }
 
+    // A breakpoint on writes of Text1.FontBold is one on the same value under its other name,
+    // Text1.Font.Bold: its row shows it set, and the greeting's write of Font.Bold stops there.
+    void aBreakpointOnAFontMemberUnderEitherName() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript));
+        QVERIFY(inspected.select("Form2", "Text1"));
+        auto* values = inspected.inspector().findChild<QTableWidget*>("currentValues");
+        const auto clickRow = [&](const char* member) {
+            const QTableWidgetItem* row = values->findItems(member, Qt::MatchExactly).value(0);
+            QVERIFY(row);
+            QTest::mouseClick(values->viewport(), Qt::LeftButton, {},
+                              values->visualItemRect(row).center());
+        };
+        clickRow("FontBold");
+        press(inspected, "breakAtWrites");
+        clickRow("Font.Bold");
+        QVERIFY(inspected.inspector().findChild<QAbstractButton*>("breakAtWrites")->isChecked());
+        clickRow("FontItalic");
+        QVERIFY(!inspected.inspector().findChild<QAbstractButton*>("breakAtWrites")->isChecked());
+        Stops stops(inspected, "Form2", [](int) { return "continue"; });
+        QVERIFY(inspected.run("click cmdVisualizza"));
+        QCOMPARE(stops.lines, QStringList{"write Text1.Font.Bold: -1 (True) → 0 (False)"});
+    }
+
     // A breakpoint on an event, set on its line of the trace.
     void aBreakpointOnAnEvent() {
         Inspected inspected("greetbanner", "Form1");

@@ -2,6 +2,8 @@
 // items, per-control fonts, the multi-line box's text, colours as designed.
 #include "sampler_fixture.h"
 
+#include <forms/introspection.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,6 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+Q_DECLARE_METATYPE(forms::ValueType)
+Q_DECLARE_METATYPE(forms::FontPart)
 
 // Counts the font changes of one widget.
 class FontChanges : public QObject {
@@ -235,6 +240,60 @@ class ValuesTest : public SamplerFixture {
             const QImage box = forms::testing::picture(get<QWidget>(name));
             QCOMPARE(box.pixelColor(box.width() - 2, 2), QColor(Qt::white));
         }
+    }
+
+    // What tools find members by: the type of each member's values, and the part of the font a
+    // font member is, under either of its names.
+    void membersTellTheirTypeAndFontPart_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<forms::ValueType>("type");
+        QTest::addColumn<forms::FontPart>("part");
+        using T = forms::ValueType;
+        using P = forms::FontPart;
+        QTest::newRow("a text") << "Text1"
+                                << "Text" << T::Text << P::None;
+        QTest::newRow("a caption") << "Label2"
+                                   << "Caption" << T::Text << P::None;
+        QTest::newRow("a check box's value") << "Check1"
+                                             << "Value" << T::Integer << P::None;
+        QTest::newRow("an option's value") << "Option1"
+                                           << "Value" << T::TruthValue << P::None;
+        QTest::newRow("enabled") << "cmdFine"
+                                 << "Enabled" << T::TruthValue << P::None;
+        QTest::newRow("a back colour") << "Frame1"
+                                       << "BackColor" << T::ColorValue << P::None;
+        QTest::newRow("a button's back colour") << "cmdAzione"
+                                                << "BackColor" << T::ColorValue << P::None;
+        QTest::newRow("a fore colour") << "Label2"
+                                       << "ForeColor" << T::ColorValue << P::None;
+        QTest::newRow("bold") << "Label2"
+                              << "FontBold" << T::TruthValue << P::Bold;
+        QTest::newRow("italic") << "Check1"
+                                << "FontItalic" << T::TruthValue << P::Italic;
+        QTest::newRow("underline") << "Combo1"
+                                   << "FontUnderline" << T::TruthValue << P::Underline;
+        QTest::newRow("size") << "Text1"
+                              << "FontSize" << T::Points << P::Size;
+        QTest::newRow("the font's bold") << "Text1"
+                                         << "Font.Bold" << T::TruthValue << P::Bold;
+        QTest::newRow("the font's underline") << "Text2"
+                                              << "Font.Underline" << T::TruthValue << P::Underline;
+    }
+    void membersTellTheirTypeAndFontPart() {
+        QFETCH(QString, control);
+        QFETCH(QString, member);
+        QFETCH(forms::ValueType, type);
+        QFETCH(forms::FontPart, part);
+        const forms::Control* owner = nullptr;
+        for (const forms::Control* c :
+             forms::introspection::controlsOf(forms::instance<sampler::Sampler>()))
+            if (control == QLatin1String(c->name())) owner = c;
+        QVERIFY(owner);
+        const forms::PropertyBase* p = owner->property(member.toStdString());
+        QVERIFY(p);
+        QCOMPARE(p->type(), type);
+        QCOMPARE(p->fontPart(), part);
     }
 };
 

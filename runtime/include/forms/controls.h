@@ -78,9 +78,9 @@ class TextBox : public StyledControl {
     class FontObject {
       public:
         explicit FontObject(TextBox* box)
-            : Bold(box, "Font.Bold"),
-              Italic(box, "Font.Italic"),
-              Underline(box, "Font.Underline") {}
+            : Bold(box, "Font.Bold", FontPart::Bold),
+              Italic(box, "Font.Italic", FontPart::Italic),
+              Underline(box, "Font.Underline", FontPart::Underline) {}
         FontBoldMember Bold;
         FontItalicMember Italic;
         FontUnderlineMember Underline;

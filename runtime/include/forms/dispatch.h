@@ -3,11 +3,13 @@
 #pragma once
 
 #include <forms/control.h>
+#include <forms/observer.h>
 #include <forms/variant.h>
 
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <span>
 #include <vector>
@@ -35,6 +37,8 @@ class Dispatch {
     virtual Variant call(DispId id, std::span<const Variant> arguments) = 0;
     // The member's name, as a tool shows it; empty for an identifier the object lacks.
     virtual String memberName(DispId id) const = 0;
+    // The type of a property's values; none for a method or an identifier the object lacks.
+    virtual std::optional<ValueType> memberType(DispId id) const = 0;
     // The identifiers of the properties a tool lists with their values, in its order.
     virtual std::vector<DispId> properties() const = 0;
 };
@@ -62,6 +66,8 @@ class ObjectControl : public Control {
 
   private:
     Dispatch& object() const;
+    // What the value got, put or returned through `id` is, for the observer.
+    ValueType typeOf(DispId id, const Variant& value) const;
     void create(detail::Loader& loader) override;
     friend struct detail::Introspection;
     Design design_;

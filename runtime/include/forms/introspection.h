@@ -17,7 +17,7 @@ namespace forms::introspection {
 struct HeldValue {
     String name;
     String value;
-    ValueKind kind;
+    ValueType type;
 };
 
 // A control's design values, as its window was built from them. Colours and font left to the

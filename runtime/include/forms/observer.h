@@ -7,10 +7,14 @@
 #include <forms/values.h>
 
 #include <cstdint>
+#include <optional>
 #include <source_location>
 #include <span>
+#include <type_traits>
 
 namespace forms {
+
+class PropertyBase;
 
 // Who raised an event: the user through the window, or a tool writing a property.
 enum class EventSource { User, Inspector };
@@ -25,9 +29,26 @@ struct EventInfo {
 
 enum class DispatchOperation { Get, Put, Call };
 
-// What a property's value is, as it is written out: a text, a truth value (-1, 0), a colour
-// (0x00BBGGRR), or another value (a number).
-enum class ValueKind : std::uint8_t { Other, Text, TruthValue, ColorValue };
+// The type of a value, as it is written out: a text, a truth value (-1, 0), a colour
+// (0x00BBGGRR), a whole number, or a size in points.
+enum class ValueType : std::uint8_t { Text, TruthValue, ColorValue, Integer, Points };
+
+// The type of the run time's values of C++ type `T`.
+template <class T>
+constexpr ValueType valueTypeOf() {
+    if constexpr (std::is_same_v<T, String>)
+        return ValueType::Text;
+    else if constexpr (std::is_same_v<T, Truth>)
+        return ValueType::TruthValue;
+    else if constexpr (std::is_same_v<T, Color>)
+        return ValueType::ColorValue;
+    else if constexpr (std::is_same_v<T, float>)
+        return ValueType::Points;
+    else {
+        static_assert(std::is_integral_v<T>, "a value the run time does not write out");
+        return ValueType::Integer;
+    }
+}
 
 enum class LifecycleStep { Show, Unload, End };
 
@@ -38,17 +59,17 @@ enum class DialogKind : std::uint8_t { Colour, Font };
 struct MemberValue {
     const char* member;
     String value;
-    ValueKind kind;
+    ValueType type;
 };
 
 // Values reach the observer as the run time's own values, written out (and handed over, so that
 // an observer keeps them without a copy): texts in double quotes,
 // exactly; truth values -1 and 0; colours 0x00BBGGRR; sizes in points; variants by their value
-// ("Empty" for none). A property's values are only lent for the call, unquoted, with `kind`
-// telling a text from a value written out: a long text is not copied for an observer that
-// keeps it already. `where` is the place in the program's code a step was made from: its line
-// and column, or line 0 where no code of the program made it (the run time's own start, a tool's
-// write, a read through a conversion, which has no place for one).
+// ("Empty" for none). A property's values are only lent for the call, unquoted, with the
+// property's `type` telling a text from a value written out: a long text is not copied for an
+// observer that keeps it already. `where` is the place in the program's code a step was made from:
+// its line and column, or line 0 where no code of the program made it (the run time's own start, a
+// tool's write, a read through a conversion, which has no place for one).
 class Observer {
   public:
     virtual ~Observer() = default;
@@ -57,21 +78,23 @@ class Observer {
     virtual void eventStarted(const EventInfo& event) = 0;
     virtual void eventEnded() = 0;
     // A read about to be made, then the read with the value it found. A read that fails has no
-    // propertyRead.
-    virtual void readStarted(const char* control, const char* member, ValueKind kind,
+    // propertyRead. `property` is the member read or written: its name, its type and what it is
+    // of its owner.
+    virtual void readStarted(const char* control, const PropertyBase& property,
                              const std::source_location& where) = 0;
-    virtual void propertyRead(const char* control, const char* member, const String& value,
-                              ValueKind kind, const std::source_location& where) = 0;
+    virtual void propertyRead(const char* control, const PropertyBase& property,
+                              const String& value, const std::source_location& where) = 0;
     // A write, with the value before and the value written; the events the write raises come
     // before writeEnded, which has the value read back. A write that fails has no writeEnded.
-    virtual void writeStarted(const char* control, const char* member, const String& before,
-                              const String& written, ValueKind kind,
+    virtual void writeStarted(const char* control, const PropertyBase& property,
+                              const String& before, const String& written,
                               const std::source_location& where) = 0;
     virtual void writeEnded(const String& after) = 0;
-    // `kind`: what the value got, put or returned is (a truth value where the variant is one).
+    // `type`: what the value got, put or returned is: the member's type as the object declares
+    // it; for a method's result, a truth value where the variant is one.
     virtual void dispatched(const char* control, String member, std::int32_t id,
                             DispatchOperation operation, std::span<const String> arguments,
-                            String result, ValueKind kind, const std::source_location& where) = 0;
+                            String result, ValueType type, const std::source_location& where) = 0;
     // A call of a control's method (AddItem, Clear), as it starts.
     virtual void methodCalled(const char* control, const char* method,
                               std::span<const String> arguments,
@@ -80,8 +103,8 @@ class Observer {
                            const std::source_location& where) = 0;
     // A value the run time changed on the user's input, before the event that input raises:
     // the option the user turned on and the one that went off with it, a check box's Value.
-    virtual void userChanged(const char* control, const char* member, const String& before,
-                             const String& after, ValueKind kind) = 0;
+    virtual void userChanged(const char* control, const PropertyBase& property,
+                             const String& before, const String& after) = 0;
     // What the user typed into a box of form `form` (keys, a paste, a cut, a drop, an undo),
     // which raises no event: its `member` before and after one such edit. The program's own
     // writes are not told here.

@@ -7,6 +7,7 @@
 #include <forms/values.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <source_location>
 #include <string_view>
@@ -19,18 +20,22 @@ namespace forms {
 template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
 class Property;
 
-// A property seen without its type, as a tool lists and edits it: by name, its value written
-// out, and a write of a value read from text.
+// The part of its owner's font a property is, where it is one: the members that together are
+// a control's font (FontBold, FontSize, ..., and a text box's Font.Bold, the same value).
+enum class FontPart : std::uint8_t { None, Bold, Italic, Underline, Size };
+
+// A property seen without its C++ type, as a tool lists and edits it: by name, the type of its
+// values, the font part it is, its value written out, and a write of a value read from text.
 class PropertyBase {
   public:
     PropertyBase(const PropertyBase&) = delete;
     PropertyBase& operator=(const PropertyBase&) = delete;
 
     const char* name() const { return name_; }
+    ValueType type() const { return type_; }
+    FontPart fontPart() const { return fontPart_; }
     // The current value as valueText writes it; the read is not observed.
     virtual String text() const = 0;
-    // What its values are: a text, a truth value, a colour or a number.
-    virtual ValueKind kind() const = 0;
     // Whether `text` stands for a value of the property's type.
     virtual bool accepts(const String& text) const = 0;
     // Writes the value `text` stands for through the owner's setter, as a handler's write would;
@@ -38,11 +43,14 @@ class PropertyBase {
     virtual bool writeText(const String& text) = 0;
 
   protected:
-    explicit PropertyBase(const char* name) : name_(name) {}
+    PropertyBase(const char* name, ValueType type, FontPart fontPart)
+        : name_(name), type_(type), fontPart_(fontPart) {}
     ~PropertyBase() = default;
 
   private:
     const char* name_;
+    ValueType type_;
+    FontPart fontPart_;
 };
 
 // What owns properties (controls and forms): their list, in the order they were declared.
@@ -78,7 +86,9 @@ class PropertyOwner {
 template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
 class Property final : public PropertyBase {
   public:
-    Property(Owner* owner, const char* name) : PropertyBase(name), owner_(owner) {
+    // `part`: the part of the owner's font the property is, where it is one.
+    Property(Owner* owner, const char* name, FontPart part = FontPart::None)
+        : PropertyBase(name, valueTypeOf<T>(), part), owner_(owner) {
         static_cast<PropertyOwner*>(owner)->properties_.push_back(this);
     }
 
@@ -105,7 +115,6 @@ class Property final : public PropertyBase {
     Property& operator=(const Property& other) { return *this = other.get(); }
 
     String text() const override { return valueText((owner_->*Get)()); }
-    ValueKind kind() const override { return valueKind; }
     bool accepts(const String& text) const override { return parseValue<T>(text).has_value(); }
     bool writeText(const String& text) override {
         std::optional<T> value = parseValue<T>(text);
@@ -126,10 +135,6 @@ class Property final : public PropertyBase {
 
   private:
     static constexpr bool isText = std::is_same_v<T, String>;
-    static constexpr ValueKind valueKind = isText                     ? ValueKind::Text
-                                           : std::is_same_v<T, Truth> ? ValueKind::TruthValue
-                                           : std::is_same_v<T, Color> ? ValueKind::ColorValue
-                                                                      : ValueKind::Other;
 
     // The value as the observer is told it: a text lent as it is, another value written out.
     static decltype(auto) told(const T& value) {
@@ -141,16 +146,16 @@ class Property final : public PropertyBase {
 
     // Told before the read, so that a tool may stop the program there, and again with the value.
     T observedGet(const std::source_location& where) const {
-        detail::observer->readStarted(owner_->name(), name(), valueKind, where);
+        detail::observer->readStarted(owner_->name(), *this, where);
         T value = (owner_->*Get)();
         if (detail::observer)
-            detail::observer->propertyRead(owner_->name(), name(), told(value), valueKind, where);
+            detail::observer->propertyRead(owner_->name(), *this, told(value), where);
         return value;
     }
 
     void observedWrite(T value, const std::source_location& where) {
-        detail::observer->writeStarted(owner_->name(), name(), told((owner_->*Get)()), told(value),
-                                       valueKind, where);
+        detail::observer->writeStarted(owner_->name(), *this, told((owner_->*Get)()), told(value),
+                                       where);
         (owner_->*Set)(std::move(value));
         if (detail::observer) detail::observer->writeEnded(told((owner_->*Get)()));
     }

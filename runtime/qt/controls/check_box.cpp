@@ -37,7 +37,7 @@ std::int16_t valueOf(Qt::CheckState state) {
 class TwoStateCheckBox : public detail::WholeBoxButton<QCheckBox> {
   public:
     using WholeBoxButton::WholeBoxButton;
-    const char* control = "";  // its name, for the observer
+    const CheckBox* owner = nullptr;  // told to the observer
 
   protected:
     void nextCheckState() override {
@@ -45,8 +45,8 @@ class TwoStateCheckBox : public detail::WholeBoxButton<QCheckBox> {
         setCheckState(before == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         setTristate(false);
         if (detail::observer) [[unlikely]]
-            detail::observer->userChanged(control, "Value", valueText(valueOf(before)),
-                                          valueText(valueOf(checkState())), ValueKind::Other);
+            detail::observer->userChanged(owner->name(), owner->Value, valueText(valueOf(before)),
+                                          valueText(valueOf(checkState())));
     }
 };
 
@@ -73,7 +73,7 @@ CheckBox::CheckBox(Form& form, Design design)
 void CheckBox::create(detail::Loader& loader) {
     auto* box = detail::makeWidget<TwoStateCheckBox>(loader, *this, design_, checkBoxKind,
                                                      detail::toQString(design_.caption));
-    box->control = name();
+    box->owner = this;
     box->setCheckState(toState(design_.value));
     QObject::connect(box, &QCheckBox::clicked, box,
                      [this] { detail::deliver(peer().formName, name(), Click); });

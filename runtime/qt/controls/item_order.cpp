@@ -21,7 +21,7 @@ int addPosition(const QAbstractItemModel& items, bool sorted, const String& item
 
 void showItemsToTools(ControlPeer& peer, QAbstractItemModel& items, bool sorted) {
     peer.items = &items;
-    peer.design.own = {{u"Sorted", valueText(truthOf(sorted)), ValueKind::TruthValue}};
+    peer.design.own = {{u"Sorted", valueText(truthOf(sorted)), ValueType::TruthValue}};
 }
 
 }  // namespace forms::detail

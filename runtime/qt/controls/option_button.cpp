@@ -49,8 +49,8 @@ void OptionButton::create(detail::Loader& loader) {
     QObject::connect(option, &QRadioButton::toggled, option, [this, option](bool on) {
         if (option->writing) return;
         if (detail::observer) [[unlikely]]
-            detail::observer->userChanged(name(), "Value", valueText(truthOf(!on)),
-                                          valueText(truthOf(on)), ValueKind::TruthValue);
+            detail::observer->userChanged(name(), Value, valueText(truthOf(!on)),
+                                          valueText(truthOf(on)));
         if (on) detail::deliver(peer().formName, name(), Click);
     });
 }

@@ -16,15 +16,15 @@ namespace forms {
 
 namespace {
 
-// A value of an object's member as the observer writes it out, with its kind: a colour where
-// the member is one (the dialog control's Color), a truth value where the value is one.
+// A value of an object's property as the observer writes it out, with the type the object
+// gives it: a colour written out as one (the dialog control's Color), the others as variants.
 introspection::HeldValue memberValue(Dispatch& object, DispId id) {
-    const String name = object.memberName(id);
     const Variant value = object.get(id);
-    if (name.ends_with(u"Color"))
-        return {name, valueText(static_cast<Color>(value.toInt32())), ValueKind::ColorValue};
-    return {name, traceText(value),
-            value.type() == Variant::Type::Boolean ? ValueKind::TruthValue : ValueKind::Other};
+    const ValueType type = object.memberType(id).value_or(ValueType::Text);
+    return {object.memberName(id),
+            type == ValueType::ColorValue ? valueText(static_cast<Color>(value.toInt32()))
+                                          : traceText(value),
+            type};
 }
 
 // A list's count, the design values its kind lists as its own (Sorted, which orders its items),
@@ -32,13 +32,13 @@ introspection::HeldValue memberValue(Dispatch& object, DispId id) {
 void addItems(std::vector<introspection::HeldValue>& held, const QAbstractItemModel& items,
               const std::vector<introspection::HeldValue>& design) {
     const int count = items.rowCount();
-    held.push_back({u"ListCount", valueText(static_cast<std::int16_t>(count)), ValueKind::Other});
+    held.push_back({u"ListCount", valueText(static_cast<std::int16_t>(count)), ValueType::Integer});
     held.insert(held.end(), design.begin(), design.end());
     for (int i = 0; i < count; ++i) {
         const std::string index = std::to_string(i);
         held.push_back({u"List(" + String(index.begin(), index.end()) + u")",
                         traceText(detail::fromQString(items.index(i, 0).data().toString())),
-                        ValueKind::Text});
+                        ValueType::Text});
     }
 }
 

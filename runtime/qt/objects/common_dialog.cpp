@@ -26,6 +26,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace forms::detail {
@@ -34,23 +35,30 @@ namespace {
 
 namespace id = common_dialog;
 
-// The class's members by name: the properties a saved state may set, then the methods.
+// The class's members by name: the properties a saved state may set, with the type of their
+// values, then the methods (no type).
 struct Member {
     const char16_t* name;
     DispId id;
-    bool isProperty;
+    std::optional<ValueType> type;
 };
 
 constexpr std::array members{
-    Member{u"Flags", id::Flags, true},
-    Member{u"Color", id::Color, true},
-    Member{u"FontBold", id::FontBold, true},
-    Member{u"FontItalic", id::FontItalic, true},
-    Member{u"FontUnderline", id::FontUnderline, true},
-    Member{u"FontSize", id::FontSize, true},
-    Member{u"ShowColor", id::ShowColor, false},
-    Member{u"ShowFont", id::ShowFont, false},
+    Member{u"Flags", id::Flags, ValueType::Integer},
+    Member{u"Color", id::Color, ValueType::ColorValue},
+    Member{u"FontBold", id::FontBold, ValueType::TruthValue},
+    Member{u"FontItalic", id::FontItalic, ValueType::TruthValue},
+    Member{u"FontUnderline", id::FontUnderline, ValueType::TruthValue},
+    Member{u"FontSize", id::FontSize, ValueType::Points},
+    Member{u"ShowColor", id::ShowColor, std::nullopt},
+    Member{u"ShowFont", id::ShowFont, std::nullopt},
 };
+
+const Member* memberOf(DispId id) {
+    const auto it =
+        std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.id == id; });
+    return it == members.end() ? nullptr : &*it;
+}
 
 class CommonDialog final : public Dispatch {
   public:
@@ -101,15 +109,19 @@ class CommonDialog final : public Dispatch {
     }
 
     String memberName(DispId member) const override {
-        const auto it = std::find_if(members.begin(), members.end(),
-                                     [&](const Member& m) { return m.id == member; });
-        return it == members.end() ? String() : String(it->name);
+        const Member* m = memberOf(member);
+        return m ? String(m->name) : String();
+    }
+
+    std::optional<ValueType> memberType(DispId member) const override {
+        const Member* m = memberOf(member);
+        return m ? m->type : std::nullopt;
     }
 
     std::vector<DispId> properties() const override {
         std::vector<DispId> ids;
         for (const Member& m : members)
-            if (m.isProperty) ids.push_back(m.id);
+            if (m.type) ids.push_back(m.id);
         return ids;
     }
 
@@ -131,7 +143,7 @@ class CommonDialog final : public Dispatch {
         const auto chosen = dialogPresenter().chooseColor(initial, host_);
         if (chosen) color_ = fromQColor(*chosen);
         if (observer) [[unlikely]] {
-            const MemberValue set{"Color", valueText(color_), ValueKind::ColorValue};
+            const MemberValue set{"Color", valueText(color_), ValueType::ColorValue};
             observer->dialogClosed(DialogKind::Colour, chosen.has_value(),
                                    chosen ? std::span(&set, 1) : std::span<const MemberValue>());
         }
@@ -140,12 +152,12 @@ class CommonDialog final : public Dispatch {
     // The members a font dialog closed with OK set, for the observer.
     void tellFontChosen(bool effects) const {
         std::vector<MemberValue> set{
-            {"FontBold", valueText(truthOf(font_.bold)), ValueKind::TruthValue},
-            {"FontItalic", valueText(truthOf(font_.italic)), ValueKind::TruthValue},
-            {"FontSize", valueText(font_.size), ValueKind::Other}};
+            {"FontBold", valueText(truthOf(font_.bold)), ValueType::TruthValue},
+            {"FontItalic", valueText(truthOf(font_.italic)), ValueType::TruthValue},
+            {"FontSize", valueText(font_.size), ValueType::Points}};
         if (effects)
             set.push_back(
-                {"FontUnderline", valueText(truthOf(font_.underline)), ValueKind::TruthValue});
+                {"FontUnderline", valueText(truthOf(font_.underline)), ValueType::TruthValue});
         observer->dialogClosed(DialogKind::Font, true, set);
     }
 
@@ -182,9 +194,8 @@ std::unique_ptr<Dispatch> makeCommonDialog(QWidget* host, const String& savedSta
     auto dialog = std::make_unique<CommonDialog>(host);
     readyDialogButtonIcons(host);
     for (const auto& [name, value] : core::parseSavedState(savedState)) {
-        const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) {
-            return m.isProperty && name == m.name;
-        });
+        const auto it = std::find_if(members.begin(), members.end(),
+                                     [&](const Member& m) { return m.type && name == m.name; });
         if (it == members.end())
             throw Error(errors::InvalidPropertyValue, u"saved state \"" + name + u"\"");
         dialog->put(it->id, Variant(value));

@@ -1,7 +1,8 @@
 // ObjectControl -> an object made by class name when the form loads; no widget.
 //   get, put, call -> the object's dispatch interface, unchanged; each told to the observer
 //                     once it has returned, with the member's name, arguments and result, and
-//                     whether the value got, put or returned is a truth value
+//                     the type the object declares for the member (a method's result: a truth
+//                     value where the variant is one)
 //   saved state    -> handed to the object's factory, which reads it in its own format
 //   class unknown  -> CannotCreateObject, so the form does not load
 #include <forms/dispatch.h>
@@ -15,15 +16,6 @@
 #include <vector>
 
 namespace forms {
-
-namespace {
-
-// What a variant's value is, for the observer: a truth value where the variant holds one.
-ValueKind kindOf(const Variant& value) {
-    return value.type() == Variant::Type::Boolean ? ValueKind::TruthValue : ValueKind::Other;
-}
-
-}  // namespace
 
 ObjectControl::ObjectControl(Form& form, Design design)
     : Control(form, design.name), design_(std::move(design)) {}
@@ -41,11 +33,16 @@ Dispatch& ObjectControl::object() const {
     return *object_;
 }
 
+ValueType ObjectControl::typeOf(DispId id, const Variant& value) const {
+    if (const std::optional<ValueType> declared = object().memberType(id)) return *declared;
+    return value.type() == Variant::Type::Boolean ? ValueType::TruthValue : ValueType::Text;
+}
+
 Variant ObjectControl::get(DispId id, std::source_location where) const {
     Variant value = object().get(id);
     if (detail::observer) [[unlikely]]
         detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Get,
-                                     {}, traceText(value), kindOf(value), where);
+                                     {}, traceText(value), typeOf(id, value), where);
     return value;
 }
 
@@ -54,7 +51,7 @@ void ObjectControl::put(DispId id, const Variant& value, std::source_location wh
     if (detail::observer) [[unlikely]] {
         const String argument = traceText(value);
         detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Put,
-                                     {&argument, 1}, u"", kindOf(value), where);
+                                     {&argument, 1}, u"", typeOf(id, value), where);
     }
 }
 
@@ -66,7 +63,7 @@ Variant ObjectControl::call(DispId id, std::initializer_list<Variant> arguments,
         std::vector<String> texts;
         for (const Variant& a : arguments) texts.push_back(traceText(a));
         detail::observer->dispatched(name(), object().memberName(id), id, DispatchOperation::Call,
-                                     texts, traceText(result), kindOf(result), where);
+                                     texts, traceText(result), typeOf(id, result), where);
     }
     return result;
 }
