@@ -42,7 +42,7 @@ class CommandButton : public StyledControl {
   public:
     Property<CommandButton, String, &CommandButton::caption, &CommandButton::setCaption> Caption{
         this, "Caption"};
-    Event Click;
+    Event Click{"Click"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -185,7 +185,7 @@ class CheckBox : public StyledControl {
   public:
     Property<CheckBox, String, &CheckBox::caption, &CheckBox::setCaption> Caption{this, "Caption"};
     Property<CheckBox, std::int16_t, &CheckBox::value, &CheckBox::setValue> Value{this, "Value"};
-    Event Click;
+    Event Click{"Click"};
 
   private:
     void create(detail::Loader& loader) override;
@@ -222,7 +222,7 @@ class OptionButton : public StyledControl {
         this, "Caption"};
     Property<OptionButton, Truth, &OptionButton::value, &OptionButton::setValue> Value{this,
                                                                                        "Value"};
-    Event Click;
+    Event Click{"Click"};
 
   private:
     void create(detail::Loader& loader) override;

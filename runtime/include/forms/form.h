@@ -54,7 +54,7 @@ class Form : public PropertyOwner {
   public:
     Property<Form, String, &Form::caption, &Form::setCaption> Caption{this, "Caption"};
     // Raised once per loading, before the form is first shown.
-    Event Load;
+    Event Load{"Load"};
 
   private:
     friend class Control;

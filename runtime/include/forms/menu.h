@@ -45,7 +45,7 @@ class Menu : public PropertyOwner {
     Property<Menu, Truth, &Menu::visible, &Menu::setVisible> Visible{this, "Visible"};
     // Raised when the user chooses the entry. An entry of the menu bar with no entries of its
     // own is chosen by a click on it in the bar; one with entries opens its list instead.
-    Event Click;
+    Event Click{"Click"};
 
   private:
     friend class detail::Loader;

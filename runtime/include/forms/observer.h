@@ -22,7 +22,8 @@ enum class EventSource { User, Inspector };
 struct EventInfo {
     const char* form;
     const char* control;  // the form's own name for its Load
-    const char* event;    // "Click", "Load"; an inspector's edit names the member written
+    const char* event;    // the event's own name (`Event::name`); an inspector's edit names the
+                          // member written
     bool handled;         // the event has a handler
     EventSource source = EventSource::User;
 };

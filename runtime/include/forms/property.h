@@ -179,20 +179,24 @@ requires(isTextProperty<A> || isTextProperty<B>) &&
     return joined;
 }
 
-// An event a form binds its handler to: `cmdEsci.Click = [this] { cmdEsci_Click(); };`.
+// An event a form binds its handler to: `cmdEsci.Click = [this] { cmdEsci_Click(); };`. It
+// carries its name, declared with it (`Event Click{"Click"};`), which delivery tells the
+// observer.
 class Event {
   public:
-    Event() = default;
+    explicit Event(const char* name) : name_(name) {}
     Event(const Event&) = delete;
     template <class F>
     Event& operator=(F&& handler) {
         handler_ = std::forward<F>(handler);
         return *this;
     }
+    const char* name() const { return name_; }
     explicit operator bool() const { return static_cast<bool>(handler_); }
     void operator()() const { handler_(); }
 
   private:
+    const char* name_;
     std::function<void()> handler_;
 };
 

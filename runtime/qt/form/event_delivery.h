@@ -7,11 +7,10 @@
 
 namespace forms::detail {
 
-// Delivers the event `name` of the control or menu entry `control` on the form `form` to its
-// handler, one handler at a time.
-inline void deliver(const char* form, const char* control, const Event& event,
-                    const char* name = "Click") {
-    ProgramState::current().deliver({form, control, name, static_cast<bool>(event)}, event);
+// Delivers `event` of the control or menu entry `control` on the form `form` to its handler,
+// one handler at a time.
+inline void deliver(const char* form, const char* control, const Event& event) {
+    ProgramState::current().deliver({form, control, event.name(), static_cast<bool>(event)}, event);
 }
 
 // Runs `step` when the running handler ends, or at once outside any handler.

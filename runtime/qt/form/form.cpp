@@ -56,7 +56,7 @@ void Form::load() {
     peer_->window->onClose = [this] { detail::ProgramState::current().unload(*this); };
     if (detail::observer) [[unlikely]]
         detail::keepDesignTexts(*this, *peer_);
-    const detail::ObservedEvent observed({name(), name(), "Load", static_cast<bool>(Load)});
+    const detail::ObservedEvent observed({name(), name(), Load.name(), static_cast<bool>(Load)});
     if (Load) Load();
 }
 
