@@ -67,14 +67,11 @@ class RandomTest : public ProgramFixture {
 
     // What the window shows that differs from the model, or an empty text.
     QString mismatch() const {
-        if (program->ended() != model.ended)
-            return QStringLiteral("ended: %1, model %2").arg(program->ended()).arg(model.ended);
-        if (model.ended)
-            return visibleForms().isEmpty() ? QString() : QStringLiteral("a window is still open");
+        if (model.ended || program->ended()) return endedAsModelled(*program, model.ended);
         QStringList wrong;
-        if (combo()->lineEdit()->text() != model.region)
-            wrong << "edit field " + printable(combo()->lineEdit()->text()) + ", model " +
-                         printable(model.region);
+        if (const QString d = differs("edit field", combo()->lineEdit()->text(), model.region);
+            !d.isEmpty())
+            wrong << d;
         if (rowsOf(combo()->view()) != CapitalsModel::regions())
             wrong << "regions " + rowsOf(combo()->view()).join(u',');
         if (rowsOf(list()) != model.rows)

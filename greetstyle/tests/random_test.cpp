@@ -66,12 +66,6 @@ class Generator {
     QRandomGenerator& rng_;
 };
 
-// The greeting box's text exactly as it holds it: Qt's plain text turns no-break spaces into
-// blanks, while the raw text keeps them and marks line ends with a paragraph separator.
-QString textOf(const QPlainTextEdit* box) {
-    return box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
-}
-
 }  // namespace
 
 class RandomTest : public WindowFixture {
@@ -88,12 +82,7 @@ class RandomTest : public WindowFixture {
 
     // What the window shows that differs from the model, or an empty text.
     QString mismatch(const WindowModel& m) const {
-        if (program->ended() != m.ended)
-            return QStringLiteral("ended: %1, model %2").arg(program->ended()).arg(m.ended);
-        if (m.ended)
-            return forms::testing::visibleForms().isEmpty()
-                       ? QString()
-                       : QStringLiteral("a window is still open");
+        if (m.ended || program->ended()) return forms::testing::endedAsModelled(*program, m.ended);
         QStringList wrong;
         auto expect = [&](bool ok, const QString& what) {
             if (!ok) wrong << what;
@@ -118,13 +107,10 @@ class RandomTest : public WindowFixture {
         expect(box->font().italic() == m.checked[0] && box->font().bold() == m.checked[1] &&
                    box->font().underline() == m.checked[2],
                "Text1 style");
-        using forms::testing::printable;
-        if (textOf(box) != m.greeting)
-            wrong << "Text1 text " + printable(textOf(box).left(80)) + ", model " +
-                         printable(m.greeting.left(80));
-        if (get<QLineEdit>("Text2")->text() != m.name)
-            wrong << "Text2 text " + printable(get<QLineEdit>("Text2")->text().left(80)) +
-                         ", model " + printable(m.name.left(80));
+        using forms::testing::differs;
+        for (const QString& d : {differs("Text1 text", forms::testing::heldText(box), m.greeting),
+                                 differs("Text2 text", get<QLineEdit>("Text2")->text(), m.name)})
+            expect(d.isEmpty(), d);
         if (focused() != m.focus) wrong << "focus on " + focused() + ", model " + m.focus;
         for (auto it = fontsAtOpen.cbegin(); it != fontsAtOpen.cend(); ++it)
             expect(get(it.key().toLatin1().constData())->font() == it.value(), it.key() + " font");

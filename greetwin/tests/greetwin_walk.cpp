@@ -85,11 +85,6 @@ class Generator {
     QRandomGenerator& rng_;
 };
 
-// The greeting box's text exactly as it holds it, no-break spaces kept.
-QString textOf(const QPlainTextEdit* box) {
-    return box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
-}
-
 QString describe(const GreetwinModel::Look& l) {
     return QStringLiteral("%1%2%3 %4pt")
         .arg(l.colour.name(), l.bold ? " bold" : "", l.italic ? " italic" : "")
@@ -152,13 +147,9 @@ QString mismatch(const forms::Program& program, const GreetwinModel& model) {
     if (!model.greeting || model.ended) return {};
     QWidget* window = formWindow("Form2");
     QStringList wrong;
-    using forms::testing::printable;
-    if (textOf(greetingBox(window)) != model.text)
-        wrong << "Text1 text " + printable(textOf(greetingBox(window)).left(80)) + ", model " +
-                     printable(model.text.left(80));
-    if (nameBox(window)->text() != model.name)
-        wrong << "Text2 text " + printable(nameBox(window)->text().left(80)) + ", model " +
-                     printable(model.name.left(80));
+    for (const QString& d : {differs("Text1 text", heldText(greetingBox(window)), model.text),
+                             differs("Text2 text", nameBox(window)->text(), model.name)})
+        if (!d.isEmpty()) wrong << d;
     const QFont f = greetingBox(window)->font();
     const GreetwinModel::Look seen{
         greetingBox(window)->palette().color(QPalette::Active, QPalette::Text), f.bold(),

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace forms::testing {
 
@@ -20,6 +21,10 @@ QString captionOf(QWidget* control) {
     if (auto* p = qobject_cast<QPlainTextEdit*>(control)) return p->toPlainText();
     if (auto* c = qobject_cast<QComboBox*>(control)) return c->currentText();
     return {};
+}
+
+QString heldText(const QPlainTextEdit* box) {
+    return box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
 QStringList rowsOf(const QAbstractItemView* view) {

@@ -24,6 +24,13 @@ void stopProgram(std::unique_ptr<forms::Program>& program) {
     QTest::qWait(1);
 }
 
+QString endedAsModelled(const forms::Program& program, bool ended) {
+    if (program.ended() != ended)
+        return QStringLiteral("ended: %1, model %2").arg(program.ended()).arg(ended);
+    return ended && !visibleForms().isEmpty() ? QStringLiteral("a window is still open")
+                                              : QString();
+}
+
 QStringList visibleForms() {
     QStringList names;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -27,6 +27,9 @@ QWidget* startProgram(std::unique_ptr<forms::Program>& program, const forms::Pro
 
 // Ends the test's program and lets its closed windows be destroyed.
 void stopProgram(std::unique_ptr<forms::Program>& program);
+// Whether `program` has ended as its model says (`ended`), with no window left open if so: what
+// differs, or an empty text.
+QString endedAsModelled(const forms::Program& program, bool ended);
 // Names of the forms whose windows are visible, in no particular order.
 QStringList visibleForms();
 

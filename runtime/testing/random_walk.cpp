@@ -104,6 +104,12 @@ QString walk(const Walk& w, const WalkSettings& settings) {
     return {};
 }
 
+QString differs(const QString& what, const QString& seen, const QString& modelled) {
+    if (seen == modelled) return {};
+    return what + QLatin1Char(' ') + printable(seen.left(80)) + QStringLiteral(", model ") +
+           printable(modelled.left(80));
+}
+
 QString printable(const QString& line) {
     QString out;
     for (qsizetype i = 0; i < line.size(); ++i) {

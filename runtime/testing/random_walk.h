@@ -67,6 +67,10 @@ QStringList drawAgainst(int most, Next next) {
     return actions;
 }
 
+// "WHAT SEEN, model MODELLED", the texts printable and cut at 80 characters, when the window's
+// text `seen` differs from the model's; otherwise an empty text.
+QString differs(const QString& what, const QString& seen, const QString& modelled);
+
 // `text` in printable ASCII: another character as \uXXXX, a backslash as \\, and a blank that
 // ends the text as \u0020, since editors and terminals lose it.
 QString printable(const QString& text);
