@@ -86,6 +86,9 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program), pr
     auto* end = button(tr("En&d program"), "endProgram");
     stopped_ = new QLabel;
     stopped_->setObjectName(QStringLiteral("stoppedAt"));
+    // The step's line, which may be long, takes the room the row has and never widens the window
+    // (over the program's, beside it); the whole line is the one chosen in the trace.
+    stopped_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* stepping = new QHBoxLayout;
     for (QPushButton* b : {step, resume, breakAtEvent_, end}) stepping->addWidget(b);
     stepping->addWidget(stopped_, 1);

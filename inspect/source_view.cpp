@@ -54,6 +54,8 @@ QTextEdit::ExtraSelection ground(QPlainTextEdit* code, int line, int from, int t
 SourceView::SourceView(const HandlerSources& sources) : sources_(sources) {
     title_ = new QLabel;
     title_->setObjectName(QStringLiteral("handlerName"));
+    // A long title goes on two lines rather than widen the inspector.
+    title_->setWordWrap(true);
     code_ = new QPlainTextEdit;
     code_->setObjectName(QStringLiteral("handlerCode"));
     code_->setReadOnly(true);

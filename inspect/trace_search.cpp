@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -50,19 +51,26 @@ TraceSearch::TraceSearch(const TraceFilter& filter) : filter_(filter) {
     step_->addItem(tr("Show, Unload, End"), int(TraceCriteria::Step::Lifecycle));
     step_->addItem(tr("error"), int(TraceCriteria::Step::Error));
 
-    auto* layout = new QHBoxLayout(this);
+    // The search box on a row of its own, the filters on the next: the inspector stays narrow
+    // enough to sit beside a program's window on a small screen.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto labelled = [layout](const QString& text, QWidget* buddy) {
+    auto* search = new QHBoxLayout;
+    auto* filters = new QHBoxLayout;
+    layout->addLayout(search);
+    layout->addLayout(filters);
+    const auto labelled = [](QHBoxLayout* row, const QString& text, QWidget* buddy) {
         auto* label = new QLabel(text);
         label->setBuddy(buddy);
-        layout->addWidget(label);
-        layout->addWidget(buddy);
+        row->addWidget(label);
+        row->addWidget(buddy);
     };
-    labelled(tr("&Find:"), text_);
-    labelled(tr("&By control:"), control_);
-    labelled(tr("Event na&me:"), event_);
-    labelled(tr("K&ind of step:"), step_);
-    layout->setStretchFactor(text_, 1);
+    labelled(search, tr("&Find:"), text_);
+    labelled(filters, tr("&By control:"), control_);
+    labelled(filters, tr("Event na&me:"), event_);
+    labelled(filters, tr("K&ind of step:"), step_);
+    search->setStretchFactor(text_, 1);
+    filters->addStretch();
 
     const auto changed = [this] { emit criteriaChanged(criteria()); };
     connect(text_, &QLineEdit::textChanged, this, changed);

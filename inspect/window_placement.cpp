@@ -7,10 +7,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 constexpr int gap = 12;
+// The inspector's own moves placed again at most this many times after a program's window
+// moved: the window manager may place its frame otherwise than asked while it learns the
+// frame's size.
+constexpr int mostCorrections = 3;
 
 // The part of `rect` over the windows, in pixels.
 qint64 overlap(const QRect& rect, const QList<QRect>& windows) {
@@ -89,6 +94,13 @@ QRect placeBeside(const QSize& size, const QSize& minimum, const QList<QRect>& w
     return best;
 }
 
+QRect placeKeeping(const QRect& usersPlace, const QSize& size, const QSize& minimum,
+                   const QList<QRect>& windows, const QRect& room) {
+    if (!usersPlace.isNull() && room.contains(usersPlace) && overlap(usersPlace, windows) == 0)
+        return usersPlace;
+    return placeBeside(size, minimum, windows, room);
+}
+
 WindowPlacement::WindowPlacement(QWidget* inspector) : QObject(inspector), inspector_(inspector) {
     qApp->installEventFilter(this);
 }
@@ -106,10 +118,12 @@ void WindowPlacement::place(const QWidget* main) {
     const QRect now = inspector_->frameGeometry();
     // The frame's size as placed, and the window's own size within it.
     const QSize margins = now.size() - inspector_->size();
-    const QRect frame =
-        placeBeside(own + margins, inspector_->minimumSizeHint() + margins, frames, room);
+    const QRect frame = placeKeeping(usersPlace_ ? now : QRect(), own + margins,
+                                     inspector_->minimumSizeHint() + margins, frames, room);
+    usersPlace_ = usersPlace_ && frame == now;
     narrowed_ = frame.size() != own + margins;
     size_ = own;
+    placed_ = frame.topLeft();
     if (frame.size() != now.size()) inspector_->resize(frame.size() - margins);
     if (frame.topLeft() != now.topLeft()) inspector_->move(frame.topLeft());
 }
@@ -118,9 +132,18 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
     if (watched == inspector_) {
-        // The window manager may place the inspector's frame otherwise than asked while it
-        // learns the frame's size: placed again, a few times at most.
-        if (corrections_ >= 3) return false;
+        if (type == QEvent::Move && placed_) {
+            // Moved further from where it was placed than the window manager moves a frame it
+            // is learning the size of (its margins): by the user, who keeps that place.
+            const QRect frame = inspector_->frameGeometry();
+            const QSize margins = frame.size() - inspector_->size() + QSize(1, 1);
+            const QPoint by = frame.topLeft() - *placed_;
+            if (std::abs(by.x()) > margins.width() || std::abs(by.y()) > margins.height()) {
+                usersPlace_ = true;
+                return false;
+            }
+        }
+        if (corrections_ >= mostCorrections) return false;
         ++corrections_;
     } else if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
                watched->inherits("forms::detail::FormWindow")) {

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -18,10 +19,16 @@ class QWidget;
 // place least over them.
 QRect placeBeside(const QSize& size, const QSize& minimum, const QList<QRect>& windows,
                   const QRect& room);
+// `usersPlace`, the frame the user moved the inspector to, while it lies on `room` and over none
+// of `windows`; else the place beside them (placeBeside). A null rectangle: the user has not
+// moved it.
+QRect placeKeeping(const QRect& usersPlace, const QSize& size, const QSize& minimum,
+                   const QList<QRect>& windows, const QRect& room);
 
 // Keeps `inspector` beside the program's windows: it is placed as it opens and again whenever a
 // program's window opens, moves or changes its size, so that it follows the program's windows;
-// made narrower where there is no room for it, it gets its own size back once there is.
+// made narrower where there is no room for it, it gets its own size back once there is. Once the
+// user has moved it, it stays where they put it until a program's window lies over it.
 class WindowPlacement : public QObject {
   public:
     explicit WindowPlacement(QWidget* inspector);
@@ -39,4 +46,6 @@ class WindowPlacement : public QObject {
     bool narrowed_ = false;          // placed narrower than its own size
     bool pending_ = false;           // a placement waits for the events in hand to be handled
     int corrections_ = 0;            // its own moves placed again since a program's window moved
+    std::optional<QPoint> placed_;   // the frame's top-left it was last placed at
+    bool usersPlace_ = false;        // moved by the user since: that place is kept
 };

@@ -4,11 +4,15 @@
 #include "forms_test.h"
 #include "inspected_programs.h"
 #include "inspector_window.h"
+#include "translation.h"
 #include "window_placement.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -73,6 +77,81 @@ class PlacementTest : public QObject {
         QCOMPARE(::placeBeside({640, 520}, {400, 300}, windows, room), place);
     }
 
+    // Where the user moved the inspector it stays, until a window lies over that place or the
+    // place is no longer on the screen.
+    void keepsTheUsersPlace_data() {
+        QTest::addColumn<QList<QRect>>("windows");
+        QTest::addColumn<QRect>("usersPlace");
+        QTest::addColumn<QRect>("place");
+        const QList<QRect> window{{100, 100, 400, 300}};
+        QTest::newRow("kept while no window lies over it")
+            << window << QRect(1200, 500, 640, 520) << QRect(1200, 500, 640, 520);
+        QTest::newRow("kept right beside a window")
+            << window << QRect(500, 400, 640, 520) << QRect(500, 400, 640, 520);
+        QTest::newRow("beside the windows again once one lies over it")
+            << QList<QRect>{{100, 100, 400, 300}, {1300, 700, 400, 300}}
+            << QRect(1200, 500, 640, 520) << QRect(1280, 100, 640, 520);
+        QTest::newRow("beside the window again where it is off the screen")
+            << window << QRect(1500, 700, 640, 520) << QRect(512, 100, 640, 520);
+        QTest::newRow("not moved by the user: beside the window")
+            << window << QRect() << QRect(512, 100, 640, 520);
+    }
+    void keepsTheUsersPlace() {
+        QFETCH(QList<QRect>, windows);
+        QFETCH(QRect, usersPlace);
+        QFETCH(QRect, place);
+        QCOMPARE(::placeKeeping(usersPlace, {640, 520}, {400, 300}, windows, {0, 0, 1920, 1080}),
+                 place);
+    }
+
+    // On a 1920×1080 screen, greetwin's windows centred as a window manager centres them: the
+    // inspector fits beside them, narrower than its own size but no narrower than its texts
+    // need, in either language.
+    void besideGreetwinCentredOnAFullHdScreen_data() {
+        QTest::addColumn<bool>("italian");
+        QTest::newRow("English") << false;
+        QTest::newRow("Italian") << true;
+    }
+    void besideGreetwinCentredOnAFullHdScreen() {
+        QFETCH(bool, italian);
+        QTranslator translator;
+        if (italian) {
+            QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+            QVERIFY(installInspectorTranslation(translator));
+        }
+        {
+            const InspectedProgram& greetwin = *findProgram("greetwin");
+            auto program = std::make_unique<forms::Program>(greetwin.info);
+            InspectorWindow inspector("greetwin");
+            greetwin.start(*program);
+            QWidget* launcher = forms::testing::formWindow("Form1");
+            QVERIFY(forms::testing::chooseMenu(launcher, {"Visualizza Form", "Form1"}));
+            QWidget* greeting = forms::testing::formWindow("Form2");
+            QVERIFY(greeting);
+            // Both pages built, as after the Controls page has been opened.
+            inspector.showBeside(greeting);
+            QVERIFY(QTest::qWaitForWindowExposed(&inspector));
+            inspector.findChild<QTabWidget*>("pages")->setCurrentIndex(1);
+            const QSize minimum = inspector.minimumSizeHint();
+            const QRect screen(0, 0, 1920, 1080);
+            QList<QRect> windows;
+            for (const QWidget* w : {launcher, greeting}) {
+                QRect frame(QPoint(), w->frameGeometry().size());
+                frame.moveCenter(screen.center());
+                windows << frame;
+            }
+            const QRect place = ::placeBeside({760, 640}, minimum, windows, screen);
+            QVERIFY(screen.contains(place));
+            for (const QRect& w : windows)
+                QVERIFY2(!place.intersects(w),
+                         qPrintable(QStringLiteral("%1 wide at least").arg(minimum.width())));
+            QVERIFY(place.width() >= minimum.width());
+            forms::testing::stopProgram(program);
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(QLocale::c());
+    }
+
     // A screen with no room beside the window, nor for a narrower inspector: the place least over
     // the window, on the screen.
     void onTheScreenWhateverTheRoom() {
@@ -114,6 +193,28 @@ class PlacementTest : public QObject {
 
         // Moved over the inspector, as a user drags it, the greeting window gets the room.
         greeting->move(inspector.frameGeometry().topLeft() + QPoint(40, 40));
+        QTRY_COMPARE(outOfPlace(&inspector, {launcher, greeting}), QString());
+
+        // Moved by the user to a free place, the inspector stays there while the program's
+        // windows move elsewhere, and makes room once one is moved over it.
+        const QRect room = inspector.screen()->availableGeometry();
+        const QSize size = inspector.frameGeometry().size();
+        // The screen's top left corner, away from both windows.
+        const QPoint usersPlace = room.topLeft();
+        const QRect usersFrame(usersPlace, size);
+        QVERIFY(!usersFrame.intersects(launcher->frameGeometry()) &&
+                !usersFrame.intersects(greeting->frameGeometry()));
+        inspector.move(usersPlace);
+        QTRY_COMPARE(inspector.frameGeometry().topLeft(), usersPlace);
+        const QPoint launcherAt = launcher->pos() + QPoint(-20, 20);
+        launcher->move(launcherAt);
+        QTRY_COMPARE(launcher->pos(), launcherAt);
+        // The placement that the launcher's move asks for has had its turn.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(inspector.frameGeometry().topLeft(), usersPlace);
+        greeting->move(usersPlace + QPoint(40, 40));
+        QTRY_VERIFY(inspector.frameGeometry().topLeft() != usersPlace);
         QTRY_COMPARE(outOfPlace(&inspector, {launcher, greeting}), QString());
     }
 };

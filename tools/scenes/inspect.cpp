@@ -142,6 +142,7 @@ QWidget* inspectorAfterAReplay(forms::Program& p) {
                                   "  Form2: Form_Load",
                                   "    put CommonDialog1.Flags [7] = 1",
                                   "  Show Form2",
+                                  "Form2: the user writes Text2.Text (no handler): \"\" → \"Anna\"",
                                   "Form2: cmdVisualizza_Click",
                                   "  read Text2.Text → \"Anna\"",
                                   "  read Text1.Text → \"\"",
