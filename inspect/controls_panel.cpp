@@ -2,14 +2,14 @@
 #include "controls_panel.h"
 
 #include "control_picker.h"
-#include "convert.h"
 #include "font_members.h"
 #include "last_writers.h"
-#include "objects/font_style_match.h"
 #include "readable_values.h"
 #include "stepper.h"
 
 #include <forms/introspection.h>
+#include <forms/qt/convert.h>
+#include <forms/qt/font_style_match.h>
 
 #include <QApplication>
 #include <QColorDialog>

@@ -2,6 +2,8 @@
 // and typing that reach a form's window, the menu entries chosen, and the dialogs' answers.
 #include "input_recorder.h"
 
+#include <forms/qt/form_windows.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +18,7 @@ namespace {
 // The form's window `widget` is in, or nullptr for the inspector's, a dialog's or a menu's.
 QWidget* formWindowOf(QWidget* widget) {
     QWidget* window = widget ? widget->window() : nullptr;
-    return window && window->inherits("forms::detail::FormWindow") ? window : nullptr;
+    return window && forms::detail::isFormWindow(window) ? window : nullptr;
 }
 
 // The combo box whose open list `widget` is in, or nullptr: a choice there is one step.

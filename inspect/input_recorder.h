@@ -2,9 +2,9 @@
 // the control it went to, and the answers given to the colour and font dialogs.
 #pragma once
 
-#include "recording.h"
+#include <forms/qt/dialog_presenter.h>
 
-#include "objects/dialog_presenter.h"
+#include "recording.h"
 
 #include <QElapsedTimer>
 #include <QObject>

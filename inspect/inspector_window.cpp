@@ -1,6 +1,8 @@
 // The inspector's window and its Trace page.
 #include "inspector_window.h"
 
+#include <forms/qt/ready_later.h>
+
 #include "controls_panel.h"
 #include "recording_panel.h"
 #include "saved_file.h"
@@ -10,8 +12,6 @@
 #include "trace_search.h"
 #include "tracer.h"
 #include "window_placement.h"
-
-#include "readying/ready_later.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,6 +2,8 @@
 // the user's devices sent, the dialogs answered from the recording, the traces compared.
 #include "replay.h"
 
+#include <forms/qt/form_windows.h>
+
 #include "tracer.h"
 
 #include <QAbstractButton>
@@ -18,8 +20,7 @@ namespace {
 
 QWidget* formWindow(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == name && w->inherits("forms::detail::FormWindow"))
-            return w;
+        if (w->isVisible() && w->objectName() == name && forms::detail::isFormWindow(w)) return w;
     return nullptr;
 }
 
@@ -164,7 +165,7 @@ void Replay::whenSettled(const std::function<void()>& then) {
     // A click made with an access key comes a moment later, once the button is drawn up again.
     const auto down = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->inherits("forms::detail::FormWindow"))
+            if (w->isVisible() && forms::detail::isFormWindow(w))
                 for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
                     if (b->isDown()) return true;
         return false;

@@ -3,9 +3,9 @@
 // were, and the new trace compared with the saved one at the end.
 #pragma once
 
-#include "recording.h"
+#include <forms/qt/dialog_presenter.h>
 
-#include "objects/dialog_presenter.h"
+#include "recording.h"
 
 #include <QObject>
 #include <QTimer>

@@ -3,8 +3,9 @@
 // on a green ground and those that did not in grey.
 #include "source_view.h"
 
+#include <forms/qt/readable_colour.h>
+
 #include "handler_source.h"
-#include "palette.h"
 #include "ran_lines.h"
 #include "trace_model.h"
 

@@ -1,12 +1,14 @@
 // The trace's entries, their lines and the model the trace view shows them through.
 #include "trace_model.h"
 
-#include "palette.h"
+#include <forms/qt/readable_colour.h>
+
 #include "readable_values.h"
 
 #include <QColor>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPalette>
 #include <QStringList>
 #include <algorithm>
 

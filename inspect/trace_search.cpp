@@ -1,7 +1,7 @@
 // The trace's search box and filters, each with its label and access key.
 #include "trace_search.h"
 
-#include "readying/ready_later.h"
+#include <forms/qt/ready_later.h>
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,8 @@
 // Where the inspector's window goes, and its moves as the program's windows open and move.
 #include "window_placement.h"
 
+#include <forms/qt/form_windows.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -40,8 +42,7 @@ QRect within(QRect rect, const QRect& room) {
 QList<QWidget*> programWindows(const QWidget* inspector) {
     QList<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != inspector && w->isVisible() && w->inherits("forms::detail::FormWindow"))
-            windows << w;
+        if (w != inspector && w->isVisible() && forms::detail::isFormWindow(w)) windows << w;
     return windows;
 }
 
@@ -146,7 +147,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
         if (corrections_ >= mostCorrections) return false;
         ++corrections_;
     } else if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
-               watched->inherits("forms::detail::FormWindow")) {
+               forms::detail::isFormWindow(static_cast<QWidget*>(watched))) {
         corrections_ = 0;
     } else {
         return false;

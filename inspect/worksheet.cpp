@@ -1,6 +1,8 @@
 // The worksheet's page: its steps written out as HTML, pictures as PNG in data: URLs.
 #include "worksheet.h"
 
+#include <forms/qt/form_windows.h>
+
 #include "handler_source.h"
 
 #include <QApplication>
@@ -37,7 +39,7 @@ pre { background: #f4f4f4; padding: 0.5em; white-space: pre-wrap; font-size: 0.9
 QImage programWindows() {
     std::vector<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->inherits("forms::detail::FormWindow")) windows.push_back(w);
+        if (w->isVisible() && forms::detail::isFormWindow(w)) windows.push_back(w);
     if (windows.empty()) return {};
     // Left to right as they stand on the screen.
     std::sort(windows.begin(), windows.end(),

@@ -4,13 +4,13 @@
 // design or a handler, is drawn in exactly that colour whatever the palette, and reads at least as
 // well as on white. Each row prints its table: scene (program and state), window, control, ratio.
 #include "core/contrast.h"
-#include "convert.h"
 #include "core/color.h"
 #include "desktop_palettes.h"
 #include "forms_test.h"
 #include "scenes.h"
 
 #include <forms/introspection.h>
+#include <forms/qt/convert.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

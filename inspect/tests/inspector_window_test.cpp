@@ -4,6 +4,8 @@
 #include "modal.h"
 #include "translation.h"
 
+#include <forms/qt/form_windows.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -137,8 +139,7 @@ class InspectorWindowTest : public QObject {
             QVERIFY(inspected.window() && inspected.run(QString::fromLatin1(opening)));
             QSet<QString> shown;
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->inherits("forms::detail::FormWindow"))
-                    shown |= captionsIn(w, true);
+                if (w->isVisible() && forms::detail::isFormWindow(w)) shown |= captionsIn(w, true);
             const QSet<QString> both = captionsIn(&inspected.inspector(), false) & shown;
             QVERIFY2(both.isEmpty(), qPrintable(name + QStringLiteral(": ") +
                                                 QStringList(both.begin(), both.end()).join(u',')));

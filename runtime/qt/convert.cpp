@@ -1,5 +1,5 @@
 // Conversions between the run time's values and Qt's.
-#include "convert.h"
+#include <forms/qt/convert.h>
 
 #include "core/color.h"
 #include "core/units.h"

@@ -2,7 +2,8 @@
 // them whatever the desktop's palette.
 #include "palette.h"
 
-#include "convert.h"
+#include <forms/qt/convert.h>
+
 #include "core/contrast.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // them whatever the desktop's palette.
 #pragma once
 
+#include <forms/qt/readable_colour.h>
 #include <forms/values.h>
 
 #include <QPalette>
@@ -30,8 +31,6 @@ void setBackground(QWidget* widget, QPalette::ColorRole role, Color color);
 void showForeground(QWidget* widget, ColorRoles roles, std::optional<Color> fore, bool backGiven);
 // The colour `widget` draws its enabled text in.
 Color foreground(const QWidget* widget, ColorRoles roles);
-// Of `candidates`, the first that reads on `back`; without one, black or white.
-QColor readableOn(const QColor& back, std::initializer_list<QColor> candidates);
 // The desktop's text colour for `widget`, or black or white where it does not read on what the
 // widget's text is drawn on.
 QColor defaultForeground(const QWidget* widget, ColorRoles roles);

@@ -1,6 +1,8 @@
 // Starting and stopping a program under test, and finding its windows.
 #include "programs.h"
 
+#include <forms/qt/form_windows.h>
+
 #include <QApplication>
 #include <QTest>
 
@@ -9,7 +11,7 @@ namespace forms::testing {
 QWidget* formWindow(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == QLatin1String(name) &&
-            w->inherits("forms::detail::FormWindow"))
+            forms::detail::isFormWindow(w))
             return w;
     return nullptr;
 }
@@ -34,7 +36,7 @@ QString endedAsModelled(const forms::Program& program, bool ended) {
 QStringList visibleForms() {
     QStringList names;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->inherits("forms::detail::FormWindow")) names << w->objectName();
+        if (w->isVisible() && forms::detail::isFormWindow(w)) names << w->objectName();
     return names;
 }
 

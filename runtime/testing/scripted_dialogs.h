@@ -1,7 +1,7 @@
 // The colour and font dialogs answered from a script instead of by the user.
 #pragma once
 
-#include "objects/dialog_presenter.h"
+#include <forms/qt/dialog_presenter.h>
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,8 @@
 // Where AddItem puts an item in a combo box's or list box's list; what tools see of the list.
 #include "controls/item_order.h"
 
-#include "convert.h"
+#include <forms/qt/convert.h>
+
 #include "core/text_order.h"
 
 #include <QAbstractItemModel>

@@ -7,8 +7,8 @@
 //   No check mark, shortcut key or separator: no form has one.
 #include <forms/form.h>
 #include <forms/menu.h>
+#include <forms/qt/convert.h>
 
-#include "convert.h"
 #include "form/peer.h"
 
 #include <QAction>

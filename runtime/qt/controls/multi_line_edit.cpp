@@ -4,11 +4,11 @@
 #include "controls/multi_line_edit.h"
 
 #include "controls/wrap_layout.h"
-#include "convert.h"
 #include "form/program_state.h"
-#include "readying/ready_later.h"
 
 #include <forms/error.h>
+#include <forms/qt/convert.h>
+#include <forms/qt/ready_later.h>
 
 #include <QFontMetricsF>
 #include <QImage>

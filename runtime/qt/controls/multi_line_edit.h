@@ -56,8 +56,8 @@ class MultiLineEdit : public QPlainTextEdit {
     const String& cachedText() const;
     // The unshaped font is a font engine of its own, slower to load than a greeting is to lay
     // out. While the box still shapes, the unshaped form of its font is loaded a moment after the
-    // box has painted (ready_later.h), again after each change of its font, so that the first
-    // text does not wait for it.
+    // box has painted (forms/qt/ready_later.h), again after each change of its font, so that the
+    // first text does not wait for it.
     void readyUnshapedFont();
     // Writes `text` into the document; false when its layout ran out of memory.
     bool write(String text);

@@ -1,7 +1,8 @@
 // A control's font writes of one handler shown as one font change.
 #include "controls/pending_font.h"
 
-#include "convert.h"
+#include <forms/qt/convert.h>
+
 #include "form/event_delivery.h"
 
 #include <QAbstractScrollArea>

@@ -12,10 +12,10 @@
 //                   the handler ends, or before the control next lays out a text, is shown or
 //                   paints (pending_font.h)
 #include <forms/error.h>
+#include <forms/qt/convert.h>
 #include <forms/styled_control.h>
 
 #include "controls/pending_font.h"
-#include "convert.h"
 #include "form/peer.h"
 #include "palette.h"
 

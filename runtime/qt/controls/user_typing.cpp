@@ -4,9 +4,9 @@
 #include "controls/user_typing.h"
 
 #include <forms/observer.h>
+#include <forms/qt/convert.h>
 
 #include "controls/multi_line_edit.h"
-#include "convert.h"
 
 #include <QLineEdit>
 #include <memory>

@@ -19,8 +19,8 @@
 #include "form/accessibility.h"
 
 #include <forms/controls.h>
+#include <forms/qt/convert.h>
 
-#include "convert.h"
 #include "core/label_rule.h"
 #include "form/access_keys.h"
 #include "form/form_window.h"

@@ -8,8 +8,8 @@
 //   Unload, close box -> the running program's unload (program_state.h)
 #include <forms/form.h>
 #include <forms/menu.h>
+#include <forms/qt/convert.h>
 
-#include "convert.h"
 #include "form/form_window.h"
 #include "form/loader.h"
 #include "form/observed_event.h"

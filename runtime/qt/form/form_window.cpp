@@ -6,11 +6,15 @@
 //   close box        -> onClose (the form unloads), never a direct delete
 #include "form/form_window.h"
 
+#include <forms/qt/form_windows.h>
+
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QShortcut>
 
 namespace forms::detail {
+
+bool isFormWindow(const QWidget* widget) { return qobject_cast<const FormWindow*>(widget); }
 
 FormWindow::FormWindow(const char* name, QSize clientSize)
     : client_(new QWidget(this)), clientSize_(clientSize) {

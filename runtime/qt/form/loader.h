@@ -5,8 +5,8 @@
 #include <forms/control.h>
 #include <forms/form.h>
 #include <forms/menu.h>
+#include <forms/qt/convert.h>
 
-#include "convert.h"
 #include "core/units.h"
 #include "form/peer.h"
 

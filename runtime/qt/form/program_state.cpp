@@ -4,8 +4,8 @@
 
 #include <forms/error.h>
 #include <forms/form.h>
+#include <forms/qt/convert.h>
 
-#include "convert.h"
 #include "core/messages.h"
 #include "form/access_keys.h"
 #include "form/form_window.h"

@@ -5,9 +5,8 @@
 
 #include <forms/dispatch.h>
 #include <forms/introspection.h>
+#include <forms/qt/convert.h>
 #include <forms/value_text.h>
-
-#include "convert.h"
 
 #include <QAbstractItemModel>
 #include <string>

@@ -15,11 +15,11 @@
 #include <forms/common_dialog.h>
 #include <forms/error.h>
 #include <forms/observer.h>
+#include <forms/qt/convert.h>
+#include <forms/qt/dialog_presenter.h>
 #include <forms/value_text.h>
 
-#include "convert.h"
 #include "core/saved_state.h"
-#include "objects/dialog_presenter.h"
 #include "readying/dialog_button_icons.h"
 
 #include <QPointer>

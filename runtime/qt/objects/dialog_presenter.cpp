@@ -1,6 +1,6 @@
 // The presenter in use: one for the whole program, so that a test can put its script in place
 // of the standard dialogs without the dialog control knowing.
-#include "objects/dialog_presenter.h"
+#include <forms/qt/dialog_presenter.h>
 
 #include "objects/standard_dialogs.h"
 

@@ -1,6 +1,6 @@
 // Naming a font as the font database names its faces: as given where its family lists its style,
 // else the closest face of the real family.
-#include "objects/font_style_match.h"
+#include <forms/qt/font_style_match.h>
 
 #include <QFontDatabase>
 #include <QFontInfo>

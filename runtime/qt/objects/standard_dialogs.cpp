@@ -8,7 +8,7 @@
 //               choice)
 #include "objects/standard_dialogs.h"
 
-#include "objects/font_style_match.h"
+#include <forms/qt/font_style_match.h>
 
 #include <QCheckBox>
 #include <QColorDialog>

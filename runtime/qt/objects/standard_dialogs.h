@@ -1,7 +1,7 @@
 // Qt's own colour and font dialogs, as the dialog control shows them.
 #pragma once
 
-#include "objects/dialog_presenter.h"
+#include <forms/qt/dialog_presenter.h>
 
 namespace forms::detail {
 

@@ -1,7 +1,7 @@
 // The standard dialogs' button icons looked up ahead (dialog_button_icons.h).
 #include "readying/dialog_button_icons.h"
 
-#include "readying/ready_later.h"
+#include <forms/qt/ready_later.h>
 
 #include <QApplication>
 #include <QStyle>

@@ -1,5 +1,5 @@
-// Readying work run a moment after it is asked for (ready_later.h).
-#include "readying/ready_later.h"
+// Readying work run a moment after it is asked for (forms/qt/ready_later.h).
+#include <forms/qt/ready_later.h>
 
 #include <QTimer>
 #include <chrono>

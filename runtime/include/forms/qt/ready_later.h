@@ -1,6 +1,7 @@
 // The one way the run time readies something for later: work that draws nothing (an icon looked
-// up, a font engine loaded), run a moment after it is asked for. What is readied this way is in
-// this folder, each in a file named for it with its figure.
+// up, a font engine loaded), run a moment after it is asked for; the inspector readies its own
+// pages this way too. What the run time readies this way is in qt/readying/, each in a file
+// named for it with its figure.
 #pragma once
 
 #include <functional>
