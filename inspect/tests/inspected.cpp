@@ -62,7 +62,7 @@ bool Inspected::select(const QString& form, const QString& control) const {
     InspectorWindow& inspector = *inspector_;
     inspector.activateWindow();
     if (!QTest::qWaitForWindowActive(&inspector)) return false;
-    QTest::keyClick(&inspector, Qt::Key_C, Qt::AltModifier);
+    forms::testing::pressAccessKey(&inspector, 'c');
     auto* tree = inspector.findChild<QTreeWidget*>(QStringLiteral("controlTree"));
     if (!QTest::qWaitFor([&] { return tree->isVisible() && tree->topLevelItemCount() > 0; }))
         return false;
@@ -88,22 +88,25 @@ QStringList Inspected::rows(const char* name) const {
     return rows;
 }
 
-bool Inspected::edit(const QString& property, const QString& text, bool pasted) const {
+QWidget* Inspected::openEditor(const QString& property) const {
     auto* table = inspector_->findChild<QTableWidget*>(QStringLiteral("currentValues"));
     const auto found = table->findItems(property, Qt::MatchExactly);
-    if (found.isEmpty() || found.first()->column() != 0) return false;
+    if (found.isEmpty() || found.first()->column() != 0) return nullptr;
     QTableWidgetItem* value = table->item(found.first()->row(), 1);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(value).center());
     QTest::keyClick(table, Qt::Key_F2);
-    const QPointer<QWidget> editor = QApplication::focusWidget();
-    if (!editor || editor == table) return false;
+    QWidget* editor = QApplication::focusWidget();
+    return editor == table ? nullptr : editor;
+}
+
+bool Inspected::edit(const QString& property, const QString& text, bool pasted) const {
+    const QPointer<QWidget> editor = openEditor(property);
+    if (!editor) return false;
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    if (pasted) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        QTest::keyClicks(editor, text);
-    }
+    if (pasted)
+        paste(editor, text);
+    else
+        typeText(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The table takes the new text, and the write happens, as the editor closes.
     return QTest::qWaitFor([&] { return editor.isNull(); });

@@ -46,8 +46,11 @@ class Inspected {
     // The rows of the inspector's table `name` ("designValues", "currentValues") as
     // "name: value".
     QStringList rows(const char* name) const;
-    // Changes the current value of `property` in the Controls page as a learner does: its cell,
-    // F2, the new text typed (pasted with Ctrl+V, `pasted` true), Enter.
+    // Opens the editor of the current value `property` in the Controls page as a learner does:
+    // its cell clicked, F2. The editor, or nullptr.
+    QWidget* openEditor(const QString& property) const;
+    // Changes the current value of `property` in the Controls page as a learner does: its
+    // editor opened, the new text typed (pasted with Ctrl+V, `pasted` true), Enter.
     bool edit(const QString& property, const QString& text, bool pasted = false) const;
 
     // Clicks the last line of the trace that reads `line` (its indent left out), opening the

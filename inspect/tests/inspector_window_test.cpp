@@ -1,5 +1,6 @@
 // The inspector's own window: its texts in the user's language, and every part named and
 // reachable from the keyboard.
+#include "input.h"
 #include "inspected.h"
 #include "modal.h"
 #include "translation.h"
@@ -186,11 +187,11 @@ class InspectorWindowTest : public QObject {
         InspectorWindow& inspector = inspected.inspector();
         inspector.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&inspector));
-        QTest::keyClick(&inspector, Qt::Key_C, Qt::AltModifier);
-        QTest::keyClick(&inspector, Qt::Key_W, Qt::AltModifier);
+        forms::testing::pressAccessKey(&inspector, 'c');
+        forms::testing::pressAccessKey(&inspector, 'w');
         QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("controlTree"));
-        QTest::keyClick(&inspector, Qt::Key_T, Qt::AltModifier);
-        QTest::keyClick(&inspector, Qt::Key_V, Qt::AltModifier);
+        forms::testing::pressAccessKey(&inspector, 't');
+        forms::testing::pressAccessKey(&inspector, 'v');
         QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("trace"));
     }
 

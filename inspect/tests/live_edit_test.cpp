@@ -107,7 +107,7 @@ class LiveEditTest : public QObject {
         }
 
         inspected.clearTrace();
-        QTest::keyClick(&inspected.inspector(), Qt::Key_B, Qt::AltModifier);
+        forms::testing::pressAccessKey(&inspected.inspector(), 'b');
         QTRY_VERIFY(widget->isVisible());
         QVERIFY(widget->isEnabled());
         QCOMPARE(pixelsOf(widget, magenta), 0);
@@ -193,7 +193,7 @@ class LiveEditTest : public QObject {
         // the form's bold font.
         QVERIFY(inspected.select("Form1", "Text1"));
         inspected.clearTrace();
-        QTest::keyClick(&inspected.inspector(), Qt::Key_B, Qt::AltModifier);
+        forms::testing::pressAccessKey(&inspected.inspector(), 'b');
         auto* box = inspected.window()->findChild<QWidget*>("Text1");
         // The access key clicks the button once Qt's click animation is over.
         QTRY_VERIFY(box->isEnabled());
@@ -249,7 +249,7 @@ class LiveEditTest : public QObject {
         QVERIFY(!inspected.run("window Form1; menu Visualizza Form/Form1"));
         QVERIFY(forms::testing::visibleForms().size() == 1);
         QVERIFY(inspected.select("Form1", "mnuForm1"));
-        QTest::keyClick(&inspected.inspector(), Qt::Key_B, Qt::AltModifier);
+        forms::testing::pressAccessKey(&inspected.inspector(), 'b');
         QTRY_VERIFY(inspected.rows("currentValues").contains("Visible: -1 (True)"));
         QVERIFY(inspected.run("window Form1; menu Visualizza Form/Form1"));
         QTRY_COMPARE(forms::testing::visibleForms().size(), 2);
@@ -270,7 +270,7 @@ class LiveEditTest : public QObject {
 
         inspected.clearTrace();
         QVERIFY(inspected.select("Form1", "mnuEsci"));
-        QTest::keyClick(&inspected.inspector(), Qt::Key_B, Qt::AltModifier);
+        forms::testing::pressAccessKey(&inspected.inspector(), 'b');
         QTRY_COMPARE(inspected.trace(),
                      (QStringList{"The inspector writes mnuEsci.Caption",
                                   "  write mnuEsci.Caption: \"Fine\" → \"Esci\"",
@@ -303,7 +303,7 @@ class LiveEditTest : public QObject {
         QVERIFY(forms::testing::whileModal(
             [&] {
                 // The access key clicks the button once Qt's click animation is over.
-                QTest::keyClick(&inspected.inspector(), Qt::Key_F, Qt::AltModifier);
+                forms::testing::pressAccessKey(&inspected.inspector(), 'f');
                 QVERIFY(QTest::qWaitFor([&] { return answered; }));
             },
             [&](QWidget* modal) {

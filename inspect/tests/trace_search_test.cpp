@@ -1,6 +1,7 @@
 // The trace's times, search box and filters, through real typing and choosing in the inspector:
 // what is shown keeps each matching step under its event, and an event that matches with all of
 // its steps.
+#include "input.h"
 #include "inspected.h"
 
 #include <QApplication>
@@ -137,7 +138,7 @@ class TraceSearchTest : public QObject {
         auto* view = inspector.findChild<QTreeView*>("trace");
         inspector.tracer().flush();
         if (!text.isEmpty()) {
-            QTest::keyClick(&inspector, Qt::Key_F, Qt::AltModifier);
+            forms::testing::pressAccessKey(&inspector, 'f');
             QTest::keyClicks(QApplication::focusWidget(), text);
         }
         if (!control.isEmpty()) choose(inspector, Qt::Key_B, "controlFilter", control);
@@ -156,7 +157,7 @@ class TraceSearchTest : public QObject {
             QVERIFY(view->model()->rowCount(i) == 0 || view->isExpanded(i));
         // Emptied again, the filters give the whole trace back.
         if (!text.isEmpty()) {
-            QTest::keyClick(&inspector, Qt::Key_F, Qt::AltModifier);
+            forms::testing::pressAccessKey(&inspector, 'f');
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         }

@@ -73,13 +73,7 @@ void drop(QWidget* box, const QMimeData* data) {
 // The editor of the inspector's current value `property` of the selected control, open, with
 // nothing selected in it.
 QWidget* valueEditor(Inspected& inspected, const QString& property) {
-    auto* table = inspected.inspector().findChild<QTableWidget*>(QStringLiteral("currentValues"));
-    const auto found = table->findItems(property, Qt::MatchExactly);
-    if (found.isEmpty()) return nullptr;
-    QTableWidgetItem* value = table->item(found.first()->row(), 1);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(value).center());
-    QTest::keyClick(table, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
+    QWidget* editor = inspected.openEditor(property);
     if (!qobject_cast<QLineEdit*>(editor)) return nullptr;
     QTest::keyClick(editor, Qt::Key_End);
     return editor;
