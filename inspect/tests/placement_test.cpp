@@ -196,7 +196,9 @@ class PlacementTest : public QObject {
         QTRY_COMPARE(outOfPlace(&inspector, {launcher, greeting}), QString());
 
         // Moved by the user to a free place, the inspector stays there while the program's
-        // windows move elsewhere, and makes room once one is moved over it.
+        // windows move elsewhere, and makes room once one is moved over it. (The user moves it
+        // once the window manager has answered its last placement, as a hand is slower.)
+        QTest::qWait(300);
         const QRect room = inspector.screen()->availableGeometry();
         const QSize size = inspector.frameGeometry().size();
         // The screen's top left corner, away from both windows.

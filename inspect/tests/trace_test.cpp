@@ -129,6 +129,23 @@ class TraceTest : public QObject {
                    R"(  read cboRegione.Text → "MOLISE")",
                    R"(  call lstProvincie.AddItem("CAMPOBASSO"))",
                    R"(  call lstProvincie.AddItem("ISERNIA"))"};
+        QTest::newRow("an item picked from the combo box's list with the mouse")
+            << "capitals"
+            << ""
+            << ""
+            << "pick cboRegione PUGLIA"
+            << QStringList{R"(Form1: the user writes cboRegione.Text (no handler): "" → "PUGLIA")"};
+        QTest::newRow("an item picked with the keys after typing: one run")
+            << "capitals"
+            << ""
+            << ""
+            << "click cboRegione; type Mo; keypick cboRegione MOLISE"
+            << QStringList{R"(Form1: the user writes cboRegione.Text (no handler): "" → "MOLISE")"};
+        QTest::newRow("the item already in the field picked again: nothing changes")
+            << "capitals"
+            << "pick cboRegione PUGLIA"
+            << ""
+            << "pick cboRegione PUGLIA" << QStringList{};
         QTest::newRow("typing into the box the press then writes")
             << "greetstyle"
             << "click Option2"

@@ -3,8 +3,8 @@
 //   AddItem  -> appended, or at its place in the one alphabetical order where Sorted
 //   Length   -> limited only by memory (the edit field's default limit is lifted)
 //   AddItem: each call told to the observer as it starts
-//   Text typed, pasted or cut in the edit field -> told to the observer, with the text before
-//               and after (user_typing.h); a pick from the list is not
+//   Text typed, pasted or cut in the edit field, or an item picked from the list -> told to the
+//               observer, with the text before and after (user_typing.h)
 //   Typing never adds items and nothing completes what the user types: the text stays exactly
 //   as typed, case and blanks included.
 //   colours  -> a field's roles: Base and Text
@@ -45,7 +45,7 @@ void ComboBox::create(detail::Loader& loader) {
     combo->setCompleter(nullptr);
     combo->setDuplicatesEnabled(true);
     combo->setEditText(detail::toQString(design_.text));
-    detail::observeTyping(*combo->lineEdit(), peer().formName, name());
+    detail::observeTyping(*combo, peer().formName, name());
 }
 
 void ComboBox::AddItem(const String& item, std::source_location where) {

@@ -8,8 +8,10 @@
 
 #include "controls/multi_line_edit.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <memory>
+#include <utility>
 
 namespace forms::detail {
 
@@ -21,16 +23,49 @@ void tell(const char* form, const char* control, const String& before, const Str
 
 }  // namespace
 
-void observeTyping(QLineEdit& edit, const char* form, const char* control) {
-    if (!observer) return;
-    // The text as it was before the change in hand: every change, the program's too, keeps it.
-    auto shown = std::make_shared<String>(fromQString(edit.text()));
+namespace {
+
+// What a one-line field showed: its text now, the one before the last change, and whether that
+// change has been told (the user's typing) or may still be a pick from a combo box's list.
+struct Shown {
+    String now, before;
+    bool typed = false;  // the change in hand is the user's typing, told as it comes
+    bool told = true;
+};
+
+std::shared_ptr<Shown> followText(QLineEdit& edit, const char* form, const char* control) {
+    auto shown = std::make_shared<Shown>();
+    shown->now = fromQString(edit.text());
+    // textEdited comes before textChanged: the text before the edit is still the one kept.
     QObject::connect(&edit, &QLineEdit::textEdited, &edit,
                      [form, control, shown](const QString& now) {
-                         tell(form, control, *shown, fromQString(now));
+                         tell(form, control, shown->now, fromQString(now));
+                         shown->typed = true;
                      });
-    QObject::connect(&edit, &QLineEdit::textChanged, &edit,
-                     [shown](const QString& now) { *shown = fromQString(now); });
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [shown](const QString& now) {
+        shown->before = std::exchange(shown->now, fromQString(now));
+        shown->told = std::exchange(shown->typed, false);
+    });
+    return shown;
+}
+
+}  // namespace
+
+void observeTyping(QLineEdit& edit, const char* form, const char* control) {
+    if (observer) followText(edit, form, control);
+}
+
+void observeTyping(QComboBox& combo, const char* form, const char* control) {
+    if (!observer) return;
+    std::shared_ptr<Shown> shown = followText(*combo.lineEdit(), form, control);
+    // A pick puts the item's text into the field, then says which item was picked; a pick that
+    // leaves the text as it was tells nothing.
+    QObject::connect(&combo, &QComboBox::textActivated, &combo,
+                     [form, control, shown](const QString& item) {
+                         if (shown->told || shown->now != fromQString(item)) return;
+                         shown->told = true;
+                         tell(form, control, shown->before, shown->now);
+                     });
 }
 
 void observeTyping(MultiLineEdit& edit, const char* form, const char* control) {

@@ -2,6 +2,7 @@
 // Text before and after each edit of the user's.
 #pragma once
 
+class QComboBox;
 class QLineEdit;
 
 namespace forms::detail {
@@ -13,5 +14,8 @@ class MultiLineEdit;
 // program that nobody observes runs nothing of it as the user types.
 void observeTyping(QLineEdit& edit, const char* form, const char* control);
 void observeTyping(MultiLineEdit& edit, const char* form, const char* control);
+// The same for a combo box's edit field, and an item the user picks from its list, which puts the
+// item's text there.
+void observeTyping(QComboBox& combo, const char* form, const char* control);
 
 }  // namespace forms::detail
