@@ -96,28 +96,25 @@ class ValuesTest : public SamplerFixture {
 
     // Each write reads back at once, while the box's widget changes its font once for the run
     // of writes of one handler: one font engine loaded and one layout of its text. A multi-line
-    // box's first text adds its switch to unshaped text to that one change.
+    // box lays its text out in that font unshaped, also after a text written first.
     void aHandlersFontWritesReachEachBoxAsOneChange_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("logged");
-        QTest::addColumn<bool>("shaped");
         QTest::newRow("one line") << "cmdStile"
                                   << "Text1"
-                                  << "normale;20;normale 20;" << true;
+                                  << "normale;20;normale 20;";
         QTest::newRow("multi-line") << "cmdStile"
                                     << "Text2"
-                                    << "normale;20;normale 20;" << true;
-        QTest::newRow("multi-line, first text then bold and size")
-            << "cmdBenvenuto"
-            << "Text2"
-            << "normale 20;Benvenuto!;" << false;
+                                    << "normale;20;normale 20;";
+        QTest::newRow("multi-line, text then bold and size") << "cmdBenvenuto"
+                                                             << "Text2"
+                                                             << "normale 20;Benvenuto!;";
     }
     void aHandlersFontWritesReachEachBoxAsOneChange() {
         QFETCH(QString, button);
         QFETCH(QString, box);
         QFETCH(QString, logged);
-        QFETCH(bool, shaped);
         auto* widget = get<QWidget>(box.toLatin1().constData());
         FontChanges changes(widget);
         act("click " + button);
@@ -125,33 +122,28 @@ class ValuesTest : public SamplerFixture {
         QCOMPARE(changes.count, 1);
         QVERIFY(!widget->font().bold());
         QCOMPARE(widget->font().pointSizeF(), 20.0);
-        QCOMPARE(!(widget->font().styleStrategy() & QFont::PreferNoShaping), shaped);
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+            const QFont laidOut = edit->document()->defaultFont();
+            QVERIFY(!laidOut.bold());
+            QCOMPARE(laidOut.pointSizeF(), 20.0);
+            QVERIFY(laidOut.styleStrategy() & QFont::PreferNoShaping);
+        }
     }
 
-    // A multi-line box's first text waits for the font it is shown in: the handler reads back
-    // what it wrote, also after its font writes, and the document takes the text once the font
-    // has changed, so that it is laid out once, in that font.
-    void aFirstTextIsLaidOutInTheFontItIsShownIn_data() {
+    // The handler reads back what it wrote, also after its font writes, whatever the user typed
+    // before.
+    void aTextWrittenBeforeFontWritesReadsBack_data() {
         QTest::addColumn<QString>("typedBefore");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("empty box") << ""
-                                   << "Benvenuto!";
-        QTest::newRow("typed text replaced") << "mondo"
-                                             << "Benvenuto!";
+        QTest::newRow("empty box") << "";
+        QTest::newRow("typed text replaced") << "mondo";
     }
-    void aFirstTextIsLaidOutInTheFontItIsShownIn() {
+    void aTextWrittenBeforeFontWritesReadsBack() {
         QFETCH(QString, typedBefore);
-        QFETCH(QString, shown);
         auto* box = get<QPlainTextEdit>("Text2");
         forms::testing::typeText(box, typedBefore);
-        QList<QFont> fontsOfTheTexts;
-        connect(box->document(), &QTextDocument::contentsChanged, box,
-                [&] { fontsOfTheTexts << box->document()->defaultFont(); });
         act("click cmdBenvenuto");
-        QCOMPARE(log(), "normale 20;" + shown + ";");
-        QCOMPARE(box->document()->toRawText(), shown);
-        QVERIFY(!fontsOfTheTexts.isEmpty());
-        for (const QFont& font : fontsOfTheTexts) QCOMPARE(font, box->font());
+        QCOMPARE(log(), "normale 20;Benvenuto!;");
+        QCOMPARE(box->document()->toRawText(), "Benvenuto!");
         QCOMPARE(box->font().pointSizeF(), 20.0);
     }
 

@@ -10,7 +10,6 @@
 #include <forms/qt/convert.h>
 #include <forms/qt/ready_later.h>
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
@@ -27,6 +26,7 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     layout_ = new WrapLayout(doc, viewport());
     doc->setDocumentLayout(layout_);
     setDocument(doc);
+    doc->setDefaultFont(unshaped(font()));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -78,28 +78,10 @@ const String& MultiLineEdit::cachedText() const {
     return cache_;
 }
 
-const String& MultiLineEdit::text() const { return held_ ? *held_ : cachedText(); }
+const String& MultiLineEdit::text() const { return cachedText(); }
 
 void MultiLineEdit::setText(String value) {
-    if (held_) {
-        held_ = std::move(value);
-        return;
-    }
     if (!write(std::move(value))) throw Error(errors::OutOfMemory);
-}
-
-void MultiLineEdit::holdText(String value) {
-    held_ = std::move(value);
-    viewport()->update();
-}
-
-// Released outside the handler's write, a text whose layout runs out of memory is reported
-// from the event loop.
-void MultiLineEdit::releaseText() {
-    if (!held_) return;
-    String value = std::move(*held_);
-    held_.reset();
-    if (!write(std::move(value))) reportOutOfMemoryLater();
 }
 
 bool MultiLineEdit::write(String value) {
@@ -153,19 +135,20 @@ void MultiLineEdit::paintEvent(QPaintEvent* event) {
         layout->setCacheEnabled(false);
         layout->draw(&painter, QPointF(0, 2), {}, QRectF(0, 0, 1, 1));
     }
-    readyUnshapedFont();
 }
 
-void MultiLineEdit::readyUnshapedFont() {
-    if (!shapesText_ || font() == readied_) return;
-    readied_ = font();
-    readyLater(this, [this] {
-        if (shapesText_) QFontMetricsF(withShaping(font(), false)).height();
-    });
+// Qt's own box gives its document the widget's font; this one gives it the font unshaped, as the
+// one change of the document's font.
+void MultiLineEdit::changeEvent(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FontChange && type != QEvent::ApplicationFontChange)
+        return QPlainTextEdit::changeEvent(event);
+    QAbstractScrollArea::changeEvent(event);
+    document()->setDefaultFont(unshaped(font()));
 }
 
-QFont MultiLineEdit::withShaping(QFont font, bool shaped) {
-    font.setStyleStrategy(shaped ? QFont::PreferDefault : QFont::PreferNoShaping);
+QFont MultiLineEdit::unshaped(QFont font) {
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

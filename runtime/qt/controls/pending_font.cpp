@@ -8,30 +8,14 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPointer>
-#include <utility>
 
 namespace forms::detail {
 
 PendingFont::PendingFont(const ControlPeer& peer) : QObject(peer.widget), peer_(peer) {}
 
-PendingFont* PendingFont::find(const ControlPeer& peer) {
-    return peer.widget->findChild<PendingFont*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 PendingFont* PendingFont::of(const ControlPeer& peer) {
-    PendingFont* pending = find(peer);
+    auto* pending = peer.widget->findChild<PendingFont*>(QString(), Qt::FindDirectChildrenOnly);
     return pending ? pending : new PendingFont(peer);
-}
-
-bool PendingFont::applyTo(const ControlPeer& peer) {
-    PendingFont* pending = find(peer);
-    return pending && pending->apply();
-}
-
-void PendingFont::showLater(const ControlPeer& peer, std::function<void()> then) {
-    PendingFont* pending = of(peer);
-    pending->then_.push_back(std::move(then));
-    pending->schedule();
 }
 
 void PendingFont::schedule() {
@@ -43,13 +27,11 @@ void PendingFont::schedule() {
     });
 }
 
-bool PendingFont::apply() {
-    if (!pending_) return false;
+void PendingFont::apply() {
+    if (!pending_) return;
     pending_ = false;
     watch(false);
-    peer_.widget->setFont(peer_.shownFont ? peer_.shownFont(peer_) : toQFont(peer_.font));
-    for (const auto& step : std::exchange(then_, {})) step();
-    return true;
+    peer_.widget->setFont(toQFont(peer_.font));
 }
 
 bool PendingFont::eventFilter(QObject*, QEvent* event) {

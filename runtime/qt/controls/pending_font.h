@@ -1,12 +1,10 @@
 // A control's font writes shown as one font change: when the handler that made them ends, or
-// before the control next lays out a text, is shown or paints.
+// before the control is next polished, shown or painted.
 #pragma once
 
 #include "form/peer.h"
 
 #include <QObject>
-#include <functional>
-#include <vector>
 
 namespace forms::detail {
 
@@ -23,27 +21,19 @@ class PendingFont : public QObject {
         edit(peer.font);
         of(peer)->schedule();
     }
-    // Shows the control's font anew with the handler's other writes: for a change of how the
-    // control shows its font (a text box's shaping), not of the font itself. `then` runs right
-    // after the font is shown: what must not be laid out before it (a text box's first text).
-    static void showLater(const ControlPeer& peer, std::function<void()> then);
-    // Shows the font writes not yet shown, if any; returns whether there were some.
-    static bool applyTo(const ControlPeer& peer);
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override;
 
   private:
     explicit PendingFont(const ControlPeer& peer);
-    static PendingFont* find(const ControlPeer& peer);
     static PendingFont* of(const ControlPeer& peer);
     void schedule();
-    bool apply();
+    void apply();
     void watch(bool on);
 
     const ControlPeer& peer_;
     bool pending_ = false;
-    std::vector<std::function<void()>> then_;
 };
 
 }  // namespace forms::detail

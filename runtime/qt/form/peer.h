@@ -38,8 +38,6 @@ struct ControlPeer {
     bool namedByLabel = false;        // named for screen readers by the label describing it
     bool backGiven = false;           // its BackColor given by the design or a handler
     OptionalColor foreColor;          // its ForeColor, where the design or a handler gave one
-    // How the kind shows its font copy, where not as the copy alone (the text box's shaping).
-    QFont (*shownFont)(const ControlPeer&) = nullptr;
     // A list's or combo box's items, as tools show them (item_order.h).
     QPointer<QAbstractItemModel> items;
 };
