@@ -52,7 +52,7 @@ class LongTextTest : public SamplerFixture {
         // Qt's box, its twin in everything but the layout.
         QPlainTextEdit plain(box->parentWidget());
         plain.setGeometry(box->geometry());
-        plain.setFont(box->font());
+        plain.setFont(box->document()->defaultFont());
         plain.setFrameStyle(box->frameStyle());
         plain.setLineWrapMode(box->lineWrapMode());
         plain.setWordWrapMode(box->wordWrapMode());

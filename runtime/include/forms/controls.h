@@ -48,7 +48,6 @@ class CommandButton : public StyledControl {
     void create(detail::Loader& loader) override;
     void showFace(Color face);  // a graphical button's face and the caption drawn on it
     Design design_;
-    Color back_ = 0;  // BackColor as designed or last written
 };
 
 // A text box: one line, or `multiLine`, wrapping its text at its width.

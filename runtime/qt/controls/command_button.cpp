@@ -110,8 +110,6 @@ void CommandButton::create(detail::Loader& loader) {
                                                       detail::toQString(design_.caption));
     button->setAutoDefault(true);  // outside dialogs this only makes Enter click the focused button
     if (design_.style == GraphicalButton && design_.backColor) showFace(*design_.backColor);
-    back_ =
-        design_.backColor.value_or(detail::fromQColor(button->palette().color(QPalette::Button)));
     QObject::connect(button, &QPushButton::clicked, button,
                      [this] { detail::deliver(peer().formName, name(), Click); });
 }
@@ -124,10 +122,14 @@ void CommandButton::setCaption(String value) {
     detail::widgetOf<WrappingButton>(peer())->setCaption(detail::toQString(value));
 }
 
-Color CommandButton::backColor() const { return back_; }
+// Left to its default, the face the style draws.
+Color CommandButton::backColor() const {
+    const detail::ControlPeer& p = peer();
+    return p.backColor.value_or(detail::fromQColor(p.widget->palette().color(QPalette::Button)));
+}
 
 void CommandButton::setBackColor(Color value) {
-    back_ = value;
+    peer().backColor = value;
     if (design_.style == GraphicalButton) showFace(value);
 }
 

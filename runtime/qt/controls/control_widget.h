@@ -49,13 +49,10 @@ W* makeWidget(Loader& loader, Control& control, const D& design, const ControlKi
     peer.design.kind = kind.name;
     peer.colors = kind.colors;
     peer.namedByLabel = kind.namedByLabel;
-    if constexpr (requires { design.backColor; })
-        if (design.backColor && kind.colors.back != QPalette::NoRole) {
-            setBackground(widget, kind.colors.back, *design.backColor);
-            peer.backGiven = true;
-        }
+    if constexpr (requires { design.backColor; }) peer.backColor = design.backColor;
     if constexpr (requires { design.foreColor; }) peer.foreColor = design.foreColor;
-    showForeground(widget, kind.colors, peer.foreColor, peer.backGiven);
+    if (peer.backGiven()) setBackground(widget, kind.colors.back, *peer.backColor);
+    showForeground(widget, kind.colors, peer.foreColor, peer.backGiven());
     followDesktopPalette(peer);
     return widget;
 }

@@ -31,7 +31,7 @@ class DesktopPaletteFollower : public QObject {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                showForeground(peer_.widget, peer_.colors, peer_.foreColor, peer_.backGiven);
+                showForeground(peer_.widget, peer_.colors, peer_.foreColor, peer_.backGiven());
             },
             Qt::QueuedConnection);
         return false;

@@ -8,7 +8,6 @@
 
 #include <forms/error.h>
 #include <forms/qt/convert.h>
-#include <forms/qt/ready_later.h>
 
 #include <QImage>
 #include <QMimeData>
@@ -33,17 +32,11 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (writing_) return;
-        if (typed_) [[unlikely]] {
-            // The text before the user's edit is still the one kept: every write and every edit
-            // told leaves it kept.
-            const bool known = cacheValid_;
-            const String before = std::move(cache_);
-            cacheValid_ = false;
-            if (known) typed_(before, cachedText());
+        if (writing_ || !typed_) [[likely]]
             return;
-        }
-        cacheValid_ = false;
+        String after = text();
+        typed_(typedBefore_, after);
+        typedBefore_ = std::move(after);
     });
     // The paragraph is laid out only some pages below the caret and the view: more as they
     // go down.
@@ -65,39 +58,41 @@ void MultiLineEdit::reportOutOfMemoryLater() {
         0, this, [] { ProgramState::current().guard([] { throw Error(errors::OutOfMemory); }); });
 }
 
-const String& MultiLineEdit::cachedText() const {
-    if (!cacheValid_) {
-        // The raw text keeps what the user typed, no-break spaces included; only the line
-        // breaks Qt stores as separators are read back as line feeds.
-        QString raw = document()->toRawText();
-        raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-            .replace(QChar::LineSeparator, QLatin1Char('\n'));
-        cache_ = fromQString(raw);
-        cacheValid_ = true;
-    }
-    return cache_;
+// The raw text keeps what the user typed, no-break spaces included; only the line breaks Qt
+// stores as separators are read back as line feeds.
+QString MultiLineEdit::rawText() const {
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw;
 }
 
-const String& MultiLineEdit::text() const { return cachedText(); }
+String MultiLineEdit::text() const { return fromQString(rawText()); }
 
 void MultiLineEdit::setText(String value) {
     if (!write(std::move(value))) throw Error(errors::OutOfMemory);
 }
 
-bool MultiLineEdit::write(String value) {
-    // Compared in place and then moved in: a long greeting is never copied here.
-    const String& current = cachedText();
-    writing_ = true;
+std::size_t MultiLineEdit::shownAfterPrefix(const String& value) const {
+    const QString shown = rawText();
+    const std::u16string_view current(reinterpret_cast<const char16_t*>(shown.utf16()),
+                                      static_cast<std::size_t>(shown.size()));
     const bool addsPrefix =
         !current.empty() && value.size() > current.size() &&
         std::u16string_view(value).substr(value.size() - current.size()) == current;
-    if (addsPrefix) {
+    return addsPrefix ? current.size() : 0;
+}
+
+bool MultiLineEdit::write(String value) {
+    const std::size_t kept = shownAfterPrefix(value);
+    writing_ = true;
+    if (kept) {
         // Only the new part is laid out; undo stays off so, as after a full write, nothing
         // can be undone.
         setUndoRedoEnabled(false);
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::Start);
-        cursor.insertText(toQString(value.substr(0, value.size() - current.size())));
+        cursor.insertText(toQString(value.substr(0, value.size() - kept)));
         setUndoRedoEnabled(true);
         QTextCursor caret = textCursor();
         caret.movePosition(QTextCursor::Start);
@@ -106,8 +101,8 @@ bool MultiLineEdit::write(String value) {
         setPlainText(toQString(value));
     }
     writing_ = false;
-    cache_ = std::move(value);
-    cacheValid_ = true;
+    if (typed_) [[unlikely]]
+        typedBefore_ = std::move(value);
     return layout_->takeLaidOut();
 }
 

@@ -4,20 +4,21 @@
 #include <forms/values.h>
 
 #include <QPlainTextEdit>
+#include <cstddef>
 #include <functional>
 
 namespace forms::detail {
 
 class WrapLayout;
 
-// The multi-line box keeps the text it was last given, so reading it back costs nothing until
-// the user types, and writing a text that only adds a prefix inserts just that prefix.
+// Writing a text that only adds a prefix to what the box shows inserts just that prefix.
 class MultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
   public:
     explicit MultiLineEdit(QWidget* parent);
 
-    const String& text() const;
+    // What the box shows, read from its document each time: the user edits it.
+    String text() const;
     void setText(String text);
 
     // The box lays its text out without shaping where the script needs none: long greetings
@@ -28,7 +29,10 @@ class MultiLineEdit : public QPlainTextEdit {
     // Told of each edit of the user's (none of the program's writes) with the text before and
     // after it; set only for a tool that observes, so that the box's own edits pay one test.
     using Typed = std::function<void(const String& before, const String& after)>;
-    void onTyped(Typed typed) { typed_ = std::move(typed); }
+    void onTyped(Typed typed) {
+        typed_ = std::move(typed);
+        typedBefore_ = text();
+    }
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -39,17 +43,19 @@ class MultiLineEdit : public QPlainTextEdit {
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
-    const String& cachedText() const;
+    QString rawText() const;
+    // How much of `value`'s end the box shows already, where `value` only adds a prefix to what
+    // it shows; 0 otherwise.
+    std::size_t shownAfterPrefix(const String& value) const;
     // Writes `text` into the document; false when its layout ran out of memory.
     bool write(String text);
     void reportOutOfMemoryLater();
 
     WrapLayout* layout_;  // owned by the box's document
 
-    mutable String cache_;
-    mutable bool cacheValid_ = true;
     bool writing_ = false;
     Typed typed_;
+    String typedBefore_;  // what the box showed before the user's next edit, while told
 };
 
 }  // namespace forms::detail

@@ -1,7 +1,7 @@
 // StyledControl: the members of every kind with colours, a font and an enabled state:
 //   Enabled      -> setEnabled: greyed, no input, no focus; read as the control's own state
-//   BackColor    -> read and written in the kind's back role, filled (the command button maps
-//                   its own)
+//   BackColor    -> written in the kind's back role, filled (the command button maps its own);
+//                   read as given, or left to its default, from that role
 //   ForeColor    -> read and written in the kind's text roles (active and inactive; disabled
 //                   text keeps the system's grey). Left to its default, the text takes the
 //                   desktop's text colour where that reads on the control's background, else
@@ -9,8 +9,8 @@
 //                   (desktop_palette_follower.h); a written colour stays as written
 //   FontBold, FontItalic, FontUnderline, FontSize -> the control's own font copy, all its text;
 //                   read back at once, and shown as one font change for a run of writes: when
-//                   the handler ends, or before the control next lays out a text, is shown or
-//                   paints (pending_font.h)
+//                   the handler ends, or before the control is next polished, shown or painted
+//                   (pending_font.h)
 #include <forms/error.h>
 #include <forms/qt/convert.h>
 #include <forms/styled_control.h>
@@ -39,26 +39,27 @@ void StyledControl::setEnabled(Truth value) { peer().widget->setEnabled(isTrue(v
 
 Color StyledControl::backColor() const {
     const detail::ControlPeer& p = peer();
-    return detail::fromQColor(p.widget->palette().color(QPalette::Active, p.colors.back));
+    return p.backColor.value_or(
+        detail::fromQColor(p.widget->palette().color(QPalette::Active, p.colors.back)));
 }
 
 void StyledControl::setBackColor(Color value) {
     detail::ControlPeer& p = peer();
+    p.backColor = value;
     detail::setBackground(p.widget, p.colors.back, value);
-    p.backGiven = true;
     // A default text colour is chosen anew for the new background.
-    detail::showForeground(p.widget, p.colors, p.foreColor, p.backGiven);
+    detail::showForeground(p.widget, p.colors, p.foreColor, p.backGiven());
 }
 
 Color StyledControl::foreColor() const {
     const detail::ControlPeer& p = peer();
-    return detail::foreground(p.widget, p.colors);
+    return p.foreColor.value_or(detail::foreground(p.widget, p.colors));
 }
 
 void StyledControl::setForeColor(Color value) {
     detail::ControlPeer& p = peer();
     p.foreColor = value;
-    detail::showForeground(p.widget, p.colors, p.foreColor, p.backGiven);
+    detail::showForeground(p.widget, p.colors, p.foreColor, p.backGiven());
 }
 
 Truth StyledControl::fontBold() const { return truthOf(peer().font.bold); }

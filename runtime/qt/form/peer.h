@@ -1,5 +1,8 @@
 // What the run time keeps beside each control, menu entry and form: its Qt widgets and the values
-// Qt does not hold exactly as the programs wrote them.
+// only the program changes. One rule for a member's state: what only the program changes (the
+// colours, the font, a caption) is kept as the design gave it or a handler wrote it, here or in
+// the control's widget where Qt holds it exactly (a label's caption), and read back from there;
+// what the user edits (a text, a value) lives in the widget alone and is read from it each time.
 #pragma once
 
 #include <forms/introspection.h>
@@ -36,10 +39,13 @@ struct ControlPeer {
     std::vector<String> designTexts;  // its properties' values at load, kept while observed
     ColorRoles colors;                // where the kind draws its BackColor and ForeColor
     bool namedByLabel = false;        // named for screen readers by the label describing it
-    bool backGiven = false;           // its BackColor given by the design or a handler
-    OptionalColor foreColor;          // its ForeColor, where the design or a handler gave one
+    OptionalColor backColor;          // its BackColor, where the design or a handler gave one
+    OptionalColor foreColor;          // its ForeColor, likewise
     // A list's or combo box's items, as tools show them (item_order.h).
     QPointer<QAbstractItemModel> items;
+
+    // Whether its BackColor is one the kind fills its widget with.
+    bool backGiven() const { return backColor && colors.back != QPalette::NoRole; }
 };
 
 struct MenuPeer {
