@@ -10,6 +10,7 @@
 #include "stepper.h"
 #include "trace_line_delegate.h"
 #include "trace_search.h"
+#include "trace_view.h"
 #include "tracer.h"
 #include "window_placement.h"
 
@@ -46,7 +47,7 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program), pr
     setAttribute(Qt::WA_ShowWithoutActivating);
     placement_ = new WindowPlacement(this);
 
-    trace_ = new QTreeView;
+    trace_ = new TraceView;
     trace_->setObjectName(QStringLiteral("trace"));
     trace_->setHeaderHidden(true);
     trace_->setUniformRowHeights(true);

@@ -32,7 +32,7 @@ class InspectorWindow : public QWidget {
     void showEnded(int status);
 
     Tracer& tracer() const { return *tracer_; }
-    // The Controls page, made when it is first needed or a moment after the window has shown.
+    // The Controls page, made when it is first needed or once the trace has first painted lines.
     ControlsPanel& controls();
     RecordingPanel& recordings() const { return *recordings_; }
     SourceView& source() const { return *source_; }

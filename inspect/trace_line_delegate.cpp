@@ -2,24 +2,12 @@
 #include "trace_line_delegate.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
 
 // The pictures kept at most: a few screens of lines.
 constexpr qsizetype keptPictures = 512;
-
-// The part of `text` that can show in `width`, a few characters to spare: what lies beyond is
-// cut off at the row's end, and a long value is not laid out for nothing.
-QString visiblePart(const QString& text, const QFontMetrics& metrics, int width) {
-    int advance = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        advance += metrics.horizontalAdvance(text[i]);
-        if (advance > width) return text.left(i + 4);
-    }
-    return text;
-}
 
 // The text of a line in `fore` on `back`, as a picture of `size` for a device of `ratio`.
 QPixmap pictureOf(const QString& text, const QFont& font, const QColor& fore, const QColor& back,
@@ -73,19 +61,17 @@ void TraceLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const qreal ratio = painter->device()->devicePixelRatioF();
         // Keyed by what shows: a greeting that grows beyond the row's end shows the same at
         // each press.
-        const QString shown = visiblePart(o.text, QFontMetrics(o.font), text.width());
-        const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 ")
-                                .arg(fore.rgba())
-                                .arg(back.rgba())
-                                .arg(ratio)
-                                .arg(text.width())
-                                .arg(text.height())
-                                .arg(o.font.key()) +
-                            shown;
+        const Picture key{o.text.left(visible_.length(o.text, o.font, text.width())),
+                          visible_.fontKey(o.font),
+                          fore.rgba(),
+                          back.rgba(),
+                          text.size(),
+                          ratio};
         auto picture = drawn_.constFind(key);
         if (picture == drawn_.constEnd()) {
             if (drawn_.size() >= keptPictures) drawn_.clear();
-            picture = drawn_.insert(key, pictureOf(shown, o.font, fore, back, text.size(), ratio));
+            picture =
+                drawn_.insert(key, pictureOf(key.text, o.font, fore, back, text.size(), ratio));
         }
         painter->drawPixmap(text.topLeft(), *picture);
     }

@@ -5,6 +5,8 @@
 // text is painted again (a handler's steps repeat from press to press).
 #pragma once
 
+#include "visible_text.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -16,7 +18,20 @@ class TraceLineDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
 
   private:
-    // The pictures of texts drawn on the plain ground, by text, colours, font and pixel ratio;
-    // dropped all at once when full.
-    mutable QHash<QString, QPixmap> drawn_;
+    // What a picture shows: the part of the text that shows, its colours, font, size and pixel
+    // ratio.
+    struct Picture {
+        QString text, font;
+        QRgb fore, back;
+        QSize size;
+        qreal ratio;
+        bool operator==(const Picture&) const = default;
+        friend size_t qHash(const Picture& p, size_t seed = 0) {
+            return qHashMulti(seed, p.text, p.font, p.fore, p.back, p.size.width(), p.size.height(),
+                              p.ratio);
+        }
+    };
+    // The pictures of texts drawn on the plain ground; dropped all at once when full.
+    mutable QHash<Picture, QPixmap> drawn_;
+    mutable VisibleText visible_;
 };

@@ -5,6 +5,8 @@
 #include "programs.h"
 
 #include <QAbstractButton>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QTreeView>
 
@@ -63,6 +65,39 @@ class TraceViewTest : public QObject {
         const auto* view = inspector.findChild<QTreeView*>(QStringLiteral("trace"));
         QCOMPARE(shownLines(view), QStringList({"Form1: Form_Load (no handler)", "Show Form1"}));
         forms::testing::stopProgram(program);
+    }
+
+    // At a learner's pace the view paints anew only the lines that changed: what the screen
+    // shows after presses, a chosen line and the mouse over another is what painting the whole
+    // view afresh shows.
+    void theScreenShowsWhatTheWholeViewShows() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript));
+        QTreeView* view = traceView(inspected);
+        QWidget* port = view->viewport();
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            const QPoint at = port->mapTo(port->window(), QPoint(0, 0));
+            return port->screen()
+                ->grabWindow(port->window()->winId(), at.x(), at.y(), port->width(), port->height())
+                .toImage();
+        };
+        auto* button = inspected.window()->findChild<QAbstractButton*>("cmdVisualizza");
+        inspected.clearTrace();
+        for (int i = 1; i <= 4; ++i) {
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            QVERIFY(showsEvents(view, i));
+            onScreen();
+        }
+        QVERIFY(inspected.chooseInTrace("read Text2.Text → \"Mario\""));
+        QTest::mouseMove(port, QPoint(port->width() / 2, 3));
+        const QImage shown = onScreen();
+        // A palette of its own is a new look for every line: the whole view is painted afresh.
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::ToolTipBase, Qt::red);
+        view->setPalette(palette);
+        port->update();
+        QCOMPARE(onScreen(), shown);
     }
 
     void aBurstOfPressesReachesTheViewWhole() {
