@@ -152,9 +152,12 @@ std::vector<DesignRow> designRows(const forms::introspection::DesignValues& d) {
 // `owner`'s caption as it is shown, its access key's mark left out ("V&isualizza": "Visualizza");
 // empty where it has none.
 QString captionOf(const forms::PropertyOwner& owner) {
-    const forms::PropertyBase* caption = owner.property("Caption");
-    if (!caption) return {};
-    QString shown = toQString(caption->text());
+    const auto& properties = owner.properties();
+    const auto caption = std::find_if(properties.begin(), properties.end(), [](const auto* p) {
+        return p->role() == forms::Role::Caption;
+    });
+    if (caption == properties.end()) return {};
+    QString shown = toQString((*caption)->text());
     shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
     return shown;
 }
@@ -539,9 +542,9 @@ QString ControlsPanel::writerOf(const Selection& s, std::size_t index,
     // The same value under another name: the same part of the font (a text box's Font.Bold is
     // its FontBold).
     const char* alias = nullptr;
-    if (property.fontPart() != forms::FontPart::None)
+    if (property.role() != forms::Role::None)
         for (const forms::PropertyBase* p : properties)
-            if (p != &property && p->fontPart() == property.fontPart()) alias = p->name();
+            if (p != &property && p->role() == property.role()) alias = p->name();
     const LastWrite* last = writers_ ? writers_->find(s.name(), property.name(), alias) : nullptr;
     if (last && last->after.is(value)) {
         // A handler of the selection's own form goes without the form's name.

@@ -53,10 +53,11 @@ std::string Stepper::eventKey(std::string_view form, std::string_view control,
 
 std::string Stepper::writeKey(std::string_view control, const forms::PropertyBase& member) {
     std::string k(control);
-    // A font's part goes by the part, whichever member names it; a name has no '#'.
-    if (member.fontPart() != forms::FontPart::None) {
+    // A member with a role goes by it (a font's part, whichever member names it); a name has no
+    // '#'.
+    if (member.role() != forms::Role::None) {
         k += '#';
-        k += static_cast<char>('0' + static_cast<int>(member.fontPart()));
+        k += static_cast<char>('0' + static_cast<int>(member.role()));
     } else {
         k += '.';
         k += member.name();

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 
 Q_DECLARE_METATYPE(forms::ValueType)
-Q_DECLARE_METATYPE(forms::FontPart)
+Q_DECLARE_METATYPE(forms::Role)
 
 // Counts the font changes of one widget.
 class FontChanges : public QObject {
@@ -234,49 +234,52 @@ class ValuesTest : public SamplerFixture {
         }
     }
 
-    // What tools find members by: the type of each member's values, and the part of the font a
-    // font member is, under either of its names.
-    void membersTellTheirTypeAndFontPart_data() {
+    // What tools find members by: the type of each member's values, and its role: the caption,
+    // or the part of the font a font member is, under either of its names.
+    void membersTellTheirTypeAndRole_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("member");
         QTest::addColumn<forms::ValueType>("type");
-        QTest::addColumn<forms::FontPart>("part");
+        QTest::addColumn<forms::Role>("role");
         using T = forms::ValueType;
-        using P = forms::FontPart;
+        using R = forms::Role;
         QTest::newRow("a text") << "Text1"
-                                << "Text" << T::Text << P::None;
+                                << "Text" << T::Text << R::None;
         QTest::newRow("a caption") << "Label2"
-                                   << "Caption" << T::Text << P::None;
+                                   << "Caption" << T::Text << R::Caption;
+        QTest::newRow("a button's caption") << "cmdFine"
+                                            << "Caption" << T::Text << R::Caption;
         QTest::newRow("a check box's value") << "Check1"
-                                             << "Value" << T::Integer << P::None;
+                                             << "Value" << T::Integer << R::None;
         QTest::newRow("an option's value") << "Option1"
-                                           << "Value" << T::TruthValue << P::None;
+                                           << "Value" << T::TruthValue << R::None;
         QTest::newRow("enabled") << "cmdFine"
-                                 << "Enabled" << T::TruthValue << P::None;
+                                 << "Enabled" << T::TruthValue << R::None;
         QTest::newRow("a back colour") << "Frame1"
-                                       << "BackColor" << T::ColorValue << P::None;
+                                       << "BackColor" << T::ColorValue << R::None;
         QTest::newRow("a button's back colour") << "cmdAzione"
-                                                << "BackColor" << T::ColorValue << P::None;
+                                                << "BackColor" << T::ColorValue << R::None;
         QTest::newRow("a fore colour") << "Label2"
-                                       << "ForeColor" << T::ColorValue << P::None;
+                                       << "ForeColor" << T::ColorValue << R::None;
         QTest::newRow("bold") << "Label2"
-                              << "FontBold" << T::TruthValue << P::Bold;
+                              << "FontBold" << T::TruthValue << R::FontBold;
         QTest::newRow("italic") << "Check1"
-                                << "FontItalic" << T::TruthValue << P::Italic;
+                                << "FontItalic" << T::TruthValue << R::FontItalic;
         QTest::newRow("underline") << "Combo1"
-                                   << "FontUnderline" << T::TruthValue << P::Underline;
+                                   << "FontUnderline" << T::TruthValue << R::FontUnderline;
         QTest::newRow("size") << "Text1"
-                              << "FontSize" << T::Points << P::Size;
+                              << "FontSize" << T::Points << R::FontSize;
         QTest::newRow("the font's bold") << "Text1"
-                                         << "Font.Bold" << T::TruthValue << P::Bold;
-        QTest::newRow("the font's underline") << "Text2"
-                                              << "Font.Underline" << T::TruthValue << P::Underline;
+                                         << "Font.Bold" << T::TruthValue << R::FontBold;
+        QTest::newRow("the font's underline")
+            << "Text2"
+            << "Font.Underline" << T::TruthValue << R::FontUnderline;
     }
-    void membersTellTheirTypeAndFontPart() {
+    void membersTellTheirTypeAndRole() {
         QFETCH(QString, control);
         QFETCH(QString, member);
         QFETCH(forms::ValueType, type);
-        QFETCH(forms::FontPart, part);
+        QFETCH(forms::Role, role);
         const forms::Control* owner = nullptr;
         for (const forms::Control* c :
              forms::introspection::controlsOf(forms::instance<sampler::Sampler>()))
@@ -285,7 +288,7 @@ class ValuesTest : public SamplerFixture {
         const forms::PropertyBase* p = owner->property(member.toStdString());
         QVERIFY(p);
         QCOMPARE(p->type(), type);
-        QCOMPARE(p->fontPart(), part);
+        QCOMPARE(p->role(), role);
     }
 };
 

@@ -41,7 +41,7 @@ class CommandButton : public StyledControl {
 
   public:
     Property<CommandButton, String, &CommandButton::caption, &CommandButton::setCaption> Caption{
-        this, "Caption"};
+        this, "Caption", Role::Caption};
     Event Click{"Click"};
 
   private:
@@ -77,9 +77,9 @@ class TextBox : public StyledControl {
     class FontObject {
       public:
         explicit FontObject(TextBox* box)
-            : Bold(box, "Font.Bold", FontPart::Bold),
-              Italic(box, "Font.Italic", FontPart::Italic),
-              Underline(box, "Font.Underline", FontPart::Underline) {}
+            : Bold(box, "Font.Bold", Role::FontBold),
+              Italic(box, "Font.Italic", Role::FontItalic),
+              Underline(box, "Font.Underline", Role::FontUnderline) {}
         FontBoldMember Bold;
         FontItalicMember Italic;
         FontUnderlineMember Underline;
@@ -121,7 +121,8 @@ class Label : public StyledControl {
     void setCaption(String value);
 
   public:
-    Property<Label, String, &Label::caption, &Label::setCaption> Caption{this, "Caption"};
+    Property<Label, String, &Label::caption, &Label::setCaption> Caption{this, "Caption",
+                                                                         Role::Caption};
 
   private:
     void create(detail::Loader& loader) override;
@@ -150,7 +151,8 @@ class Frame : public StyledControl {
     void setCaption(String value);
 
   public:
-    Property<Frame, String, &Frame::caption, &Frame::setCaption> Caption{this, "Caption"};
+    Property<Frame, String, &Frame::caption, &Frame::setCaption> Caption{this, "Caption",
+                                                                         Role::Caption};
 
   private:
     void create(detail::Loader& loader) override;
@@ -182,7 +184,8 @@ class CheckBox : public StyledControl {
     void setValue(std::int16_t value);
 
   public:
-    Property<CheckBox, String, &CheckBox::caption, &CheckBox::setCaption> Caption{this, "Caption"};
+    Property<CheckBox, String, &CheckBox::caption, &CheckBox::setCaption> Caption{this, "Caption",
+                                                                                  Role::Caption};
     Property<CheckBox, std::int16_t, &CheckBox::value, &CheckBox::setValue> Value{this, "Value"};
     Event Click{"Click"};
 
@@ -218,7 +221,7 @@ class OptionButton : public StyledControl {
 
   public:
     Property<OptionButton, String, &OptionButton::caption, &OptionButton::setCaption> Caption{
-        this, "Caption"};
+        this, "Caption", Role::Caption};
     Property<OptionButton, Truth, &OptionButton::value, &OptionButton::setValue> Value{this,
                                                                                        "Value"};
     Event Click{"Click"};

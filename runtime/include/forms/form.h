@@ -52,7 +52,8 @@ class Form : public PropertyOwner {
     void setCaption(String value);
 
   public:
-    Property<Form, String, &Form::caption, &Form::setCaption> Caption{this, "Caption"};
+    Property<Form, String, &Form::caption, &Form::setCaption> Caption{this, "Caption",
+                                                                      Role::Caption};
     // Raised once per loading, before the form is first shown.
     Event Load{"Load"};
 

@@ -39,7 +39,8 @@ class Menu : public PropertyOwner {
     void setVisible(Truth value);
 
   public:
-    Property<Menu, String, &Menu::caption, &Menu::setCaption> Caption{this, "Caption"};
+    Property<Menu, String, &Menu::caption, &Menu::setCaption> Caption{this, "Caption",
+                                                                      Role::Caption};
     // A disabled entry is greyed and cannot be chosen; one with entries opens no list.
     Property<Menu, Truth, &Menu::enabled, &Menu::setEnabled> Enabled{this, "Enabled"};
     Property<Menu, Truth, &Menu::visible, &Menu::setVisible> Visible{this, "Visible"};

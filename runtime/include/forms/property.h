@@ -20,12 +20,13 @@ namespace forms {
 template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
 class Property;
 
-// The part of its owner's font a property is, where it is one: the members that together are
-// a control's font (FontBold, FontSize, ..., and a text box's Font.Bold, the same value).
-enum class FontPart : std::uint8_t { None, Bold, Italic, Underline, Size };
+// What a property is to its owner, where a tool treats it apart: the caption the owner is shown
+// by, or a part of its font (the members that together are a control's font; a text box's
+// FontBold and Font.Bold are the same part, the same value).
+enum class Role : std::uint8_t { None, Caption, FontBold, FontItalic, FontUnderline, FontSize };
 
 // A property seen without its C++ type, as a tool lists and edits it: by name, the type of its
-// values, the font part it is, its value written out, and a write of a value read from text.
+// values, its role, its value written out, and a write of a value read from text.
 class PropertyBase {
   public:
     PropertyBase(const PropertyBase&) = delete;
@@ -33,7 +34,7 @@ class PropertyBase {
 
     const char* name() const { return name_; }
     ValueType type() const { return type_; }
-    FontPart fontPart() const { return fontPart_; }
+    Role role() const { return role_; }
     // The current value as valueText writes it; the read is not observed.
     virtual String text() const = 0;
     // Whether `text` stands for a value of the property's type.
@@ -43,14 +44,14 @@ class PropertyBase {
     virtual bool writeText(const String& text) = 0;
 
   protected:
-    PropertyBase(const char* name, ValueType type, FontPart fontPart)
-        : name_(name), type_(type), fontPart_(fontPart) {}
+    PropertyBase(const char* name, ValueType type, Role role)
+        : name_(name), type_(type), role_(role) {}
     ~PropertyBase() = default;
 
   private:
     const char* name_;
     ValueType type_;
-    FontPart fontPart_;
+    Role role_;
 };
 
 // What owns properties (controls and forms): their list, in the order they were declared.
@@ -86,9 +87,9 @@ class PropertyOwner {
 template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)>
 class Property final : public PropertyBase {
   public:
-    // `part`: the part of the owner's font the property is, where it is one.
-    Property(Owner* owner, const char* name, FontPart part = FontPart::None)
-        : PropertyBase(name, valueTypeOf<T>(), part), owner_(owner) {
+    // `role`: what the property is to its owner, where a tool treats it apart.
+    Property(Owner* owner, const char* name, Role role = Role::None)
+        : PropertyBase(name, valueTypeOf<T>(), role), owner_(owner) {
         static_cast<PropertyOwner*>(owner)->properties_.push_back(this);
     }
 

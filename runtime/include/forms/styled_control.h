@@ -46,11 +46,11 @@ class StyledControl : public Control {
     Property<StyledControl, Truth, &StyledControl::enabled, &StyledControl::setEnabled> Enabled{
         this, "Enabled"};
     VisibleMember Visible{this, "Visible"};
-    FontBoldMember FontBold{this, "FontBold", FontPart::Bold};
-    FontItalicMember FontItalic{this, "FontItalic", FontPart::Italic};
-    FontUnderlineMember FontUnderline{this, "FontUnderline", FontPart::Underline};
+    FontBoldMember FontBold{this, "FontBold", Role::FontBold};
+    FontItalicMember FontItalic{this, "FontItalic", Role::FontItalic};
+    FontUnderlineMember FontUnderline{this, "FontUnderline", Role::FontUnderline};
     Property<StyledControl, float, &StyledControl::fontSize, &StyledControl::setFontSize> FontSize{
-        this, "FontSize", FontPart::Size};
+        this, "FontSize", Role::FontSize};
 };
 
 }  // namespace forms
