@@ -143,7 +143,7 @@ std::vector<DesignRow> designRows(const forms::introspection::DesignValues& d) {
         rows.push_back({ControlsPanel::tr("TabIndex"), QString::number(*d.tabIndex), {}});
     for (const forms::introspection::HeldValue& v : d.own)
         rows.push_back({toQString(v.name), readable(v.type, toQString(v.value)), {}});
-    rows.push_back({ControlsPanel::tr("Enabled"), truthText(d.enabled), {}});
+    if (d.enabled) rows.push_back({ControlsPanel::tr("Enabled"), truthText(*d.enabled), {}});
     rows.push_back({ControlsPanel::tr("Visible"), truthText(d.visible), {}});
     return rows;
 }

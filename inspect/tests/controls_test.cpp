@@ -93,7 +93,6 @@ void ControlsTest::designAndCurrentValuesOfEachKind_data() {
                                           R"(Width, height (twips): 5640, 3945)",
                                           R"(Left, top (pixels): 0, 0)",
                                           R"(Width, height (pixels): 376, 263)",
-                                          R"(Enabled: -1 (True))",
                                           R"(Visible: -1 (True))"}
                            << QStringList{R"(Visible: -1 (True))"};
     QTest::newRow("CommonDialog") << "greetwin"

@@ -34,7 +34,7 @@ struct DesignValues {
     OptionalFont font{};
     std::optional<int> tabIndex{};
     std::vector<HeldValue> own{};  // those the kind lists as its own, in its file: a list's Sorted
-    bool enabled = true;
+    std::optional<bool> enabled = true;  // none where the kind has no Enabled (an image)
     bool visible = true;
 };
 

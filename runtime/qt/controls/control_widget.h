@@ -37,6 +37,7 @@ struct ControlKind {
     // A box that shows no caption of its own (a text, combo or list box) is named for screen
     // readers by the label that describes it (accessibility.h).
     bool namedByLabel = false;
+    bool hasEnabled = true;  // not so an image, which the user never acts on
 };
 
 // Makes `control`'s widget, a W built from `args` followed by its container's widget, and applies
@@ -49,6 +50,7 @@ W* makeWidget(Loader& loader, Control& control, const D& design, const ControlKi
     peer.design.kind = kind.name;
     peer.colors = kind.colors;
     peer.namedByLabel = kind.namedByLabel;
+    if (!kind.hasEnabled) peer.design.enabled.reset();
     if constexpr (requires { design.backColor; }) peer.backColor = design.backColor;
     if constexpr (requires { design.foreColor; }) peer.foreColor = design.foreColor;
     if (peer.backGiven()) setBackground(widget, kind.colors.back, *peer.backColor);

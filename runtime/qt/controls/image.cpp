@@ -27,7 +27,7 @@ namespace forms {
 
 namespace {
 
-constexpr detail::ControlKind imageKind{.name = u"Image"};  // no colours
+constexpr detail::ControlKind imageKind{.name = u"Image", .hasEnabled = false};  // no colours
 
 // A label, for what assistive technology reports of it, that draws a stretched picture from a
 // copy at its box's size in device pixels. The picture itself stays in the format it was read
