@@ -3,7 +3,9 @@
 
 #include "greetwin/program.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,11 @@ GreetingRound::GreetingRound(const char* bench, bool inspected) {
         std::exit(1);
     }
     typeText(control<QLineEdit>(window_, "Text2"), QStringLiteral("Mario"));
+    // The round's presses start once the windows are up: what the inspector readies after its
+    // first paint (its Controls page, an icon, 100 ms on) is its start's, not a press's.
+    QEventLoop settle;
+    QTimer::singleShot(200, &settle, &QEventLoop::quit);
+    settle.exec();
 }
 
 // The inspector goes first, as it went in each bench, so the program ends unobserved.

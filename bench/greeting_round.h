@@ -1,5 +1,5 @@
 // One bench round's greetwin: started afresh, under the inspector or alone, its greeting window
-// open with a name typed; the benches that compare the two share it.
+// open with a name typed and the windows settled; the benches that compare the two share it.
 #pragma once
 
 #include "forms_test.h"
