@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 namespace forms::testing {
 
@@ -26,6 +27,25 @@ QAction* actionNamed(const QWidget* owner, const QString& caption) {
     for (QAction* a : owner->actions())
         if (a->text() == caption && a->isVisible()) return a;
     return nullptr;
+}
+
+// The pointer moved to `at` in `widget` through its window, as the window system reports a
+// move: the widget under it sees the move at once, on any display server. A move to where the
+// pointer already is reaches no widget.
+void movePointer(QWidget* widget, QPoint at) {
+    QWindow* window = widget->window()->windowHandle();
+    QTest::mouseMove(window, window->mapFromGlobal(widget->mapToGlobal(at)));
+}
+
+// `combo`'s drop-down list once it is shown, or nullptr when it is not within two seconds.
+QAbstractItemView* shownList(QComboBox* combo) {
+    QAbstractItemView* view = combo->view();
+    if (!QTest::qWaitFor([&] { return view->isVisible(); }, 2000)) return nullptr;
+    // The window system's word that the list is shown is taken while it is, as a user's pause
+    // there gives it: Qt's offscreen platform otherwise makes the list the active window when
+    // the events come next, after it has closed, and the focus is then in no window.
+    QCoreApplication::processEvents();
+    return view;
 }
 
 }  // namespace
@@ -128,9 +148,11 @@ bool click(QWidget* window, const char* name) {
 }
 
 QAbstractItemView* openList(QComboBox* combo) {
-    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
-    return QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000) ? combo->view()
-                                                                             : nullptr;
+    // The pointer goes onto the arrow first, so that its way from there to an item is a move.
+    const QPoint arrow(combo->width() - 6, combo->height() / 2);
+    movePointer(combo, arrow);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow);
+    return shownList(combo);
 }
 
 bool pick(QWidget* control, const QString& item) {
@@ -150,19 +172,21 @@ bool pick(QWidget* control, const QString& item) {
         pressKey(Qt::Key_Escape);
         return false;
     }
-    // The open list ignores a release that comes within a double click of the opening press,
-    // so that the click that opened it cannot also pick.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualRect(view->model()->index(row, 0)).center());
+    // The pointer travels from the arrow onto the item before it clicks, as a user's does. The
+    // open list ignores a release until the pointer has left the press that opened it or a
+    // double click's time has gone by; a wait for that time loses to a loaded machine, where
+    // the wait can end before the list's own timer has had its turn.
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    movePointer(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     return QTest::qWaitFor([&] { return !view->isVisible(); }, 2000);
 }
 
 bool pickWithKeys(QComboBox* combo, const QString& item) {
     click(combo);
     pressKey(Qt::Key_F4);
-    QAbstractItemView* view = combo->view();
-    if (!QTest::qWaitFor([&] { return view->isVisible(); }, 2000)) return false;
+    QAbstractItemView* view = shownList(combo);
+    if (!view) return false;
     pressKey(Qt::Key_Home);
     for (int i = 0; i < view->model()->rowCount() && view->currentIndex().data().toString() != item;
          ++i)

@@ -74,6 +74,31 @@ class ScriptTest : public SamplerFixture {
         QCOMPARE(shownBy(get(control.toLatin1().constData())), shown);
     }
 
+    // A pick leaves its window active and the focus in the combo box whatever events come
+    // before the next step; a pick straight after another, where the pointer already is, takes.
+    void aPickLeavesTheFocusInTheComboBox_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("with the mouse") << "pick Combo1 banana"
+                                        << "banana";
+        QTest::newRow("with the keys") << "keypick Combo1 Zucca"
+                                       << "Zucca";
+        QTest::newRow("the same item again with the mouse")
+            << "pick Combo1 banana; erase; pick Combo1 banana"
+            << "banana";
+        QTest::newRow("with the keys, then the mouse") << "keypick Combo1 Zucca; pick Combo1 pera"
+                                                       << "pera";
+    }
+    void aPickLeavesTheFocusInTheComboBox() {
+        QFETCH(QString, steps);
+        QFETCH(QString, shown);
+        QVERIFY(act(steps));
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(forms::testing::focusedControl(), QStringLiteral("Combo1"));
+        QCOMPARE(shownBy(get("Combo1")), shown);
+    }
+
     void aStepThatCannotBeDoneEndsTheScript_data() {
         QTest::addColumn<QString>("step");
         QTest::newRow("no such control") << "click Nessuno";
