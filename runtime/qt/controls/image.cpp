@@ -3,7 +3,6 @@
 //                    when the box is made (and again for a screen of another scale); painted
 //                    pixel for pixel
 //   Stretch false -> the picture at its own size from the top-left corner, clipped by the box
-//   Picture       -> read in the format its file name gives
 //   accessible name <- the picture's description, kept beside it as NAME.txt (":/assets/caps.txt"
 //                    for "caps.bmp"); a picture without one leaves the box unnamed
 //   Visible       -> its only member: an image has no colours, and nothing of it answers
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -91,11 +89,7 @@ Image::Image(Form& form, Design design) : Control(form, design.name), design_(st
 void Image::create(detail::Loader& loader) {
     auto* box = detail::makeWidget<PictureBox>(loader, *this, design_, imageKind);
     const QString path = QStringLiteral(":/assets/") + QString::fromLatin1(design_.picture);
-    // Read in the format its name gives: guessing it would load every image plugin Qt has to
-    // ask each whether it reads the file, before Qt's own reader of that format gets a turn.
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    const QImage picture(path);
     if (picture.isNull())
         throw Error(errors::InvalidPropertyValue, u"picture " + detail::fromQString(path));
     box->setAccessibleName(descriptionOf(path));
