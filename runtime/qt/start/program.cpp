@@ -3,9 +3,9 @@
 
 #include "core/messages.h"
 #include "form/program_state.h"
+#include "readying/font_configuration.h"
 #include "start/application.h"
 #include "start/caret_blink.h"
-#include "start/font_availability.h"
 #include "start/program_icon.h"
 #include "start/screen_visual.h"
 #include "start/startup_messages.h"
@@ -79,6 +79,7 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info,
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
 
+    FontConfigPreload fontConfig;  // read while Qt starts and connects to the display
     std::optional<Application> app;
     {
         // Where the platform cannot start, this prints the one line of the program's language
@@ -90,7 +91,9 @@ int detail::run(int& argc, char** argv, const ProgramInfo& info,
         QGuiApplication::setDesktopFileName(QString::fromLatin1(info.desktopFileName));
     QApplication::setWindowIcon(detail::programIcon());
     loadTranslations();
-    if (!fontsAvailable()) {
+    // The start form measures its texts as it is made; with no font to draw them in, every
+    // window would show empty boxes and nothing would say why.
+    if (!fontConfig.findsFonts()) {
         std::fprintf(stderr, "%s\n", core::noFontLine(info.language));
         return 1;
     }
