@@ -11,9 +11,10 @@ namespace forms::detail {
 // configuration's XML) beside Qt's start, which does not need them; the first text measured
 // then finds them read instead of reading them itself. Waits for the reading to end, at the
 // latest when destroyed.
-// Without it, in the same rounds of the start-up benchmark (20 rounds, two runs), the programs
-// took 1.05, 1.04, 1.09 and 1.04 times as long to their painted window (greetwin, greetstyle,
-// capitals, greetbanner; 2027-01-03), for 1 % less peak memory.
+// Without it, in the same rounds of the start-up benchmark (two runs of 20 rounds, 2027-01-03),
+// the programs took 1.05 and 1.02 (greetwin), 1.04 and 1.03 (greetstyle), 1.09 and 1.00
+// (capitals), 1.04 and 1.02 (greetbanner) times as long to their painted window, for 1 % less
+// peak memory.
 class FontConfigPreload {
   public:
     FontConfigPreload();
