@@ -96,27 +96,25 @@ class ValuesTest : public SamplerFixture {
 
     // Each write reads back at once, while the box's widget changes its font once for the run
     // of writes of one handler: one font engine loaded and one layout of its text. A multi-line
-    // box lays the program's texts out in that font unshaped, also after a text written first.
+    // box lays its text out in that font unshaped, also after a text written first.
     void aHandlersFontWritesReachEachBoxAsOneChange_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("logged");
-        QTest::addColumn<bool>("shaped");
         QTest::newRow("one line") << "cmdStile"
                                   << "Text1"
-                                  << "normale;20;normale 20;" << true;
+                                  << "normale;20;normale 20;";
         QTest::newRow("multi-line") << "cmdStile"
                                     << "Text2"
-                                    << "normale;20;normale 20;" << true;
+                                    << "normale;20;normale 20;";
         QTest::newRow("multi-line, text then bold and size") << "cmdBenvenuto"
                                                              << "Text2"
-                                                             << "normale 20;Benvenuto!;" << false;
+                                                             << "normale 20;Benvenuto!;";
     }
     void aHandlersFontWritesReachEachBoxAsOneChange() {
         QFETCH(QString, button);
         QFETCH(QString, box);
         QFETCH(QString, logged);
-        QFETCH(bool, shaped);
         auto* widget = get<QWidget>(box.toLatin1().constData());
         FontChanges changes(widget);
         act("click " + button);
@@ -128,7 +126,7 @@ class ValuesTest : public SamplerFixture {
             const QFont laidOut = edit->document()->defaultFont();
             QVERIFY(!laidOut.bold());
             QCOMPARE(laidOut.pointSizeF(), 20.0);
-            QCOMPARE(!(laidOut.styleStrategy() & QFont::PreferNoShaping), shaped);
+            QVERIFY(laidOut.styleStrategy() & QFont::PreferNoShaping);
         }
     }
 

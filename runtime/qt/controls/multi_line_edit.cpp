@@ -5,7 +5,6 @@
 
 #include "controls/wrap_layout.h"
 #include "form/program_state.h"
-#include "readying/unshaped_font.h"
 
 #include <forms/error.h>
 #include <forms/qt/convert.h>
@@ -26,6 +25,7 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     layout_ = new WrapLayout(doc, viewport());
     doc->setDocumentLayout(layout_);
     setDocument(doc);
+    doc->setDefaultFont(unshaped(font()));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,10 +70,6 @@ QString MultiLineEdit::rawText() const {
 String MultiLineEdit::text() const { return fromQString(rawText()); }
 
 void MultiLineEdit::setText(String value) {
-    if (shapes_ && !value.empty()) {
-        shapes_ = false;
-        document()->setDefaultFont(unshaped(font()));
-    }
     if (!write(std::move(value))) throw Error(errors::OutOfMemory);
 }
 
@@ -134,14 +130,13 @@ void MultiLineEdit::paintEvent(QPaintEvent* event) {
         layout->setCacheEnabled(false);
         layout->draw(&painter, QPointF(0, 2), {}, QRectF(0, 0, 1, 1));
     }
-    if (shapes_) readyUnshapedFont(this);
 }
 
-// Qt's own box gives its document the widget's font; once switched, this one gives it the font
-// unshaped, as the one change of the document's font.
+// Qt's own box gives its document the widget's font; this one gives it the font unshaped, as the
+// one change of the document's font.
 void MultiLineEdit::changeEvent(QEvent* event) {
     const QEvent::Type type = event->type();
-    if (shapes_ || (type != QEvent::FontChange && type != QEvent::ApplicationFontChange))
+    if (type != QEvent::FontChange && type != QEvent::ApplicationFontChange)
         return QPlainTextEdit::changeEvent(event);
     QAbstractScrollArea::changeEvent(event);
     document()->setDefaultFont(unshaped(font()));

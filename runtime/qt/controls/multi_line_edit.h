@@ -23,10 +23,8 @@ class MultiLineEdit : public QPlainTextEdit {
 
     // Readies the box's text to lay out without shaping where the script needs none, at the
     // price of Latin kerning: a press of greetwin's greeting of 1,000 to 10,000 characters runs
-    // 2.6 times faster (bench/greeting_growth). Until the program's first text the box shares
-    // its font, shaped, with the other controls, so that opening its window loads no font of its
-    // own (readying/unshaped_font.h loads it ahead). setText then switches the document's font,
-    // before it lays that text out; the widget keeps the font the program gave it.
+    // 2.6 times faster (bench/greeting_growth). The widget keeps the font the program gave it;
+    // its document takes that font unshaped.
     static QFont unshaped(QFont font);
 
     // Told of each edit of the user's (none of the program's writes) with the text before and
@@ -57,7 +55,6 @@ class MultiLineEdit : public QPlainTextEdit {
     WrapLayout* layout_;  // owned by the box's document
 
     bool writing_ = false;
-    bool shapes_ = true;
     Typed typed_;
     String typedBefore_;  // what the box showed before the user's next edit, while told
 };

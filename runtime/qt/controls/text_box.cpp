@@ -3,7 +3,7 @@
 //                  only the prefix, so a growing greeting costs its new part, not the whole
 //   colours     -> a field's roles: Base and Text
 //   FontBold, FontItalic, FontUnderline, FontSize, Font.Bold/Italic/Underline -> the multi-line
-//               box lays the program's texts out in them unshaped (multi_line_edit.h)
+//               box lays its text out in them unshaped (multi_line_edit.h)
 //   MultiLine   -> word wrap at the box's width, no scroll bars, Tab moves the focus; laid out
 //                  in time linear in the text and only as far as the box shows (wrap_layout.h);
 //                  the frame on whole device pixels at fractional scales
