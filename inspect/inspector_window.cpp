@@ -1,5 +1,6 @@
 // The inspector's window and its Trace page.
 #include "inspector_window.h"
+#include "inspector_button.h"
 
 #include <forms/qt/ready_later.h>
 
@@ -28,17 +29,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(const QString& text, const char* name) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
-
 InspectorWindow::InspectorWindow(const QString& program) : sources_(program), program_(program) {
     setObjectName(QStringLiteral("inspector"));
     setWindowTitle(tr("Inspector: %1").arg(program));
@@ -64,27 +54,27 @@ InspectorWindow::InspectorWindow(const QString& program) : sources_(program), pr
 
     auto* traceLabel = new QLabel(tr("E&vents and what their handlers did:"));
     traceLabel->setBuddy(trace_);
-    auto* clear = button(tr("C&lear"), "clearTrace");
-    pause_ = button(tr("&Pause"), "pauseTrace");
+    auto* clear = inspectorButton(tr("C&lear"), "clearTrace");
+    pause_ = inspectorButton(tr("&Pause"), "pauseTrace");
     pause_->setCheckable(true);
-    auto* copy = button(tr("C&opy"), "copyTrace");
-    auto* saveButton = button(tr("&Save as text…"), "saveTrace");
+    auto* copy = inspectorButton(tr("C&opy"), "copyTrace");
+    auto* saveButton = inspectorButton(tr("&Save as text…"), "saveTrace");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {clear, pause_, copy, saveButton}) buttons->addWidget(b);
     buttons->addStretch();
 
     stepper_ = new Stepper(this);
     tracer_->setStepper(stepper_);
-    auto* step = button(tr("St&ep"), "step");
+    auto* step = inspectorButton(tr("St&ep"), "step");
     step->setAccessibleDescription(tr("Stops the program before its next step, or runs one step"));
-    auto* resume = button(tr("Co&ntinue"), "continue");
+    auto* resume = inspectorButton(tr("Co&ntinue"), "continue");
     resume->setAccessibleDescription(tr("Runs the program on, to the next breakpoint"));
-    breakAtEvent_ = button(tr("Brea&k at this event"), "breakAtEvent");
+    breakAtEvent_ = inspectorButton(tr("Brea&k at this event"), "breakAtEvent");
     breakAtEvent_->setAccessibleDescription(
         tr("Stops the program as the event chosen in the trace starts"));
     breakAtEvent_->setCheckable(true);
     breakAtEvent_->setEnabled(false);
-    auto* end = button(tr("En&d program"), "endProgram");
+    auto* end = inspectorButton(tr("En&d program"), "endProgram");
     stopped_ = new QLabel;
     stopped_->setObjectName(QStringLiteral("stoppedAt"));
     // The step's line, which may be long, takes the room the row has and never widens the window

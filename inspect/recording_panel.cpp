@@ -1,5 +1,6 @@
 // The recording and replay buttons of the Trace page, the replay's progress and its worksheet.
 #include "recording_panel.h"
+#include "inspector_button.h"
 
 #include "handler_source.h"
 #include "input_recorder.h"
@@ -18,13 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* button(const QString& text, const char* name) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString titleOf(const InputStep& s) {
     switch (s.kind) {
@@ -66,10 +60,10 @@ RecordingPanel::RecordingPanel(const QString& program, Tracer& tracer,
       tracer_(tracer),
       sources_(sources),
       recorder_(std::make_unique<InputRecorder>()) {
-    save_ = button(tr("Save as recordin&g…"), "saveRecording");
+    save_ = inspectorButton(tr("Save as recordin&g…"), "saveRecording");
     save_->setAccessibleDescription(
         tr("Saves what you did to the program's windows, with the trace, to replay it later"));
-    auto* open = button(tr("Repl&ay a recording…"), "openRecording");
+    auto* open = inspectorButton(tr("Repl&ay a recording…"), "openRecording");
     open->setAccessibleDescription(tr("Replays a saved recording in a new run of its program"));
     auto* files = new QHBoxLayout;
     files->setContentsMargins(0, 0, 0, 0);
@@ -80,9 +74,9 @@ RecordingPanel::RecordingPanel(const QString& program, Tracer& tracer,
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("replayStatus"));
     status_->setWordWrap(true);
-    next_ = button(tr("Ne&xt step"), "replayNext");
-    play_ = button(tr("Pla&y the rest at its pace"), "replayPlay");
-    saveWorksheet_ = button(tr("Save as &worksheet…"), "saveWorksheet");
+    next_ = inspectorButton(tr("Ne&xt step"), "replayNext");
+    play_ = inspectorButton(tr("Pla&y the rest at its pace"), "replayPlay");
+    saveWorksheet_ = inspectorButton(tr("Save as &worksheet…"), "saveWorksheet");
     saveWorksheet_->setAccessibleDescription(
         tr("Saves the replay as a web page to print or hand out: each step with a picture of "
            "the windows, its trace and its handler's code"));
