@@ -22,7 +22,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -148,26 +147,12 @@ std::vector<DesignRow> designRows(const forms::introspection::DesignValues& d) {
     return rows;
 }
 
-// A line of the tree for `form`'s control or menu entry `name` (the form's own for nullptr).
-// `owner`'s caption as it is shown, its access key's mark left out ("V&isualizza": "Visualizza");
-// empty where it has none.
-QString captionOf(const forms::PropertyOwner& owner) {
-    const auto& properties = owner.properties();
-    const auto caption = std::find_if(properties.begin(), properties.end(), [](const auto* p) {
-        return p->role() == forms::Role::Caption;
-    });
-    if (caption == properties.end()) return {};
-    QString shown = toQString((*caption)->text());
-    shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
-    return shown;
-}
-
 // A line of the tree for `form`'s control or menu entry `name` (the form's own for nullptr),
 // `owner` being it.
 QTreeWidgetItem* treeItem(QTreeWidgetItem* parent, const forms::Form& form, const char* name,
                           const QString& kind, const forms::PropertyOwner& owner) {
     const QString shown = QString::fromLatin1(name ? name : form.name());
-    const QStringList columns{shown, kind, captionOf(owner)};
+    const QStringList columns{shown, kind, toQString(forms::introspection::shownCaption(owner))};
     auto* item = parent ? new QTreeWidgetItem(parent, columns) : new QTreeWidgetItem(columns);
     item->setData(0, formRole, reinterpret_cast<quintptr>(&form));
     item->setData(0, controlRole, quintptr{0});

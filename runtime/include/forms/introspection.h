@@ -55,6 +55,10 @@ const DesignValues& designOf(const Control& control);
 const std::vector<Menu*>& menusOf(const Form& form);
 const MenuDesignValues& designOf(const Menu& menu);
 
+// `owner`'s caption as its window shows it and a screen reader reads it, its access key's mark
+// left out ("V&isualizza": "Visualizza"); empty where it has no caption.
+String shownCaption(const PropertyOwner& owner);
+
 // What a control holds beyond its properties, as a tool shows it, written out as the observer
 // writes values: an object control's members with their values (the dialog control's Color,
 // FontBold and the rest, waiting for the handlers that read them), and a list's or combo box's

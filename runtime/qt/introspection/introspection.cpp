@@ -5,10 +5,12 @@
 //   write          -> the property's own setter, inside the run time's handler guard, reported
 //                     to the observer as an event of the inspector
 //   backToDesign   -> write of each property whose value differs from its value at load
+//   shownCaption   <- the caption property's text, through the one access-key rule
 #include "introspection/introspection.h"
 
 #include <forms/introspection.h>
 
+#include "core/access_key.h"
 #include "form/observed_event.h"
 #include "form/program_state.h"
 
@@ -49,6 +51,12 @@ void detail::keepDesignTexts(const Form& form, FormPeer& peer) {
 }
 
 bool introspection::handlerRunning() { return detail::ProgramState::current().inHandler(); }
+
+String introspection::shownCaption(const PropertyOwner& owner) {
+    for (const PropertyBase* p : owner.properties())
+        if (p->role() == Role::Caption) return core::shownCaption(p->text());
+    return {};
+}
 
 bool introspection::programEnded() { return detail::ProgramState::current().ended(); }
 
