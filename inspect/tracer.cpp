@@ -424,9 +424,10 @@ void Tracer::userChanged(const char* control, const forms::PropertyBase& propert
         model_.add(*open_.back().entry, std::move(e));
 }
 
-void Tracer::userTyped(const char* form, const char* control, const char* member,
+void Tracer::userTyped(const char* form, const char* control, const forms::PropertyBase& property,
                        const forms::String& before, const forms::String& after) {
     if (hidden()) return;
+    const char* member = property.name();
     // A run of typing into one box is one line, its value updated at each edit: a long text
     // typed key by key is one line, not one a key, each with the whole text twice.
     if (typing_ && typing_->control == control && typing_->member == member) {
@@ -438,7 +439,7 @@ void Tracer::userTyped(const char* form, const char* control, const char* member
     e->form = form;
     e->before = kept(control, member, before);
     e->value = kept(control, member, after);
-    e->valueType = forms::ValueType::Text;
+    e->valueType = property.type();
     typing_ = add(std::move(e));
 }
 

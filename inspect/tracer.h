@@ -83,7 +83,7 @@ class Tracer : public QObject, public forms::Observer {
                    const std::source_location& where) override;
     void userChanged(const char* control, const forms::PropertyBase& property,
                      const forms::String& before, const forms::String& after) override;
-    void userTyped(const char* form, const char* control, const char* member,
+    void userTyped(const char* form, const char* control, const forms::PropertyBase& property,
                    const forms::String& before, const forms::String& after) override;
     void clickNotRaised(const char* control) override;
     void dialogOpened(forms::DialogKind dialog) override;

@@ -107,9 +107,9 @@ class Observer {
     virtual void userChanged(const char* control, const PropertyBase& property,
                              const String& before, const String& after) = 0;
     // What the user typed into a box of form `form` (keys, a paste, a cut, a drop, an undo),
-    // which raises no event: its `member` before and after one such edit. The program's own
+    // which raises no event: its `property` before and after one such edit. The program's own
     // writes are not told here.
-    virtual void userTyped(const char* form, const char* control, const char* member,
+    virtual void userTyped(const char* form, const char* control, const PropertyBase& property,
                            const String& before, const String& after) = 0;
     // A write that made an option the one that is on, which raises no Click: only the user's
     // input does.

@@ -45,7 +45,7 @@ void ComboBox::create(detail::Loader& loader) {
     combo->setCompleter(nullptr);
     combo->setDuplicatesEnabled(true);
     combo->setEditText(detail::toQString(design_.text));
-    detail::observeTyping(*combo, peer().formName, name());
+    detail::observeTyping(*combo, peer().formName, name(), Text);
 }
 
 void ComboBox::AddItem(const String& item, std::source_location where) {

@@ -46,12 +46,12 @@ void TextBox::create(detail::Loader& loader) {
         auto* edit = detail::makeWidget<detail::MultiLineEdit>(loader, *this, design_, textBoxKind);
         edit->setText(design_.text);
         detail::keepFrameOnDevicePixels(edit);
-        detail::observeTyping(*edit, peer().formName, name());
+        detail::observeTyping(*edit, peer().formName, name(), Text);
     } else {
         auto* edit = detail::makeWidget<QLineEdit>(loader, *this, design_, textBoxKind,
                                                    detail::toQString(design_.text));
         edit->setMaxLength(std::numeric_limits<int>::max());
-        detail::observeTyping(*edit, peer().formName, name());
+        detail::observeTyping(*edit, peer().formName, name(), Text);
     }
 }
 

@@ -17,8 +17,9 @@ namespace forms::detail {
 
 namespace {
 
-void tell(const char* form, const char* control, const String& before, const String& after) {
-    if (observer) observer->userTyped(form, control, "Text", before, after);
+void tell(const char* form, const char* control, const PropertyBase& text, const String& before,
+          const String& after) {
+    if (observer) observer->userTyped(form, control, text, before, after);
 }
 
 }  // namespace
@@ -33,13 +34,14 @@ struct Shown {
     bool told = true;
 };
 
-std::shared_ptr<Shown> followText(QLineEdit& edit, const char* form, const char* control) {
+std::shared_ptr<Shown> followText(QLineEdit& edit, const char* form, const char* control,
+                                  const PropertyBase& text) {
     auto shown = std::make_shared<Shown>();
     shown->now = fromQString(edit.text());
     // textEdited comes before textChanged: the text before the edit is still the one kept.
     QObject::connect(&edit, &QLineEdit::textEdited, &edit,
-                     [form, control, shown](const QString& now) {
-                         tell(form, control, shown->now, fromQString(now));
+                     [form, control, &text, shown](const QString& now) {
+                         tell(form, control, text, shown->now, fromQString(now));
                          shown->typed = true;
                      });
     QObject::connect(&edit, &QLineEdit::textChanged, &edit, [shown](const QString& now) {
@@ -51,27 +53,30 @@ std::shared_ptr<Shown> followText(QLineEdit& edit, const char* form, const char*
 
 }  // namespace
 
-void observeTyping(QLineEdit& edit, const char* form, const char* control) {
-    if (observer) followText(edit, form, control);
+void observeTyping(QLineEdit& edit, const char* form, const char* control,
+                   const PropertyBase& text) {
+    if (observer) followText(edit, form, control, text);
 }
 
-void observeTyping(QComboBox& combo, const char* form, const char* control) {
+void observeTyping(QComboBox& combo, const char* form, const char* control,
+                   const PropertyBase& text) {
     if (!observer) return;
-    std::shared_ptr<Shown> shown = followText(*combo.lineEdit(), form, control);
+    std::shared_ptr<Shown> shown = followText(*combo.lineEdit(), form, control, text);
     // A pick puts the item's text into the field, then says which item was picked; a pick that
     // leaves the text as it was tells nothing.
     QObject::connect(&combo, &QComboBox::textActivated, &combo,
-                     [form, control, shown](const QString& item) {
+                     [form, control, &text, shown](const QString& item) {
                          if (shown->told || shown->now != fromQString(item)) return;
                          shown->told = true;
-                         tell(form, control, shown->before, shown->now);
+                         tell(form, control, text, shown->before, shown->now);
                      });
 }
 
-void observeTyping(MultiLineEdit& edit, const char* form, const char* control) {
+void observeTyping(MultiLineEdit& edit, const char* form, const char* control,
+                   const PropertyBase& text) {
     if (!observer) return;
-    edit.onTyped([form, control](const String& before, const String& after) {
-        tell(form, control, before, after);
+    edit.onTyped([form, control, &text](const String& before, const String& after) {
+        tell(form, control, text, before, after);
     });
 }
 
