@@ -68,9 +68,10 @@ QString Script::step(const QString& line) {
         const QString item = argument.section(QLatin1Char(' '), 1);
         QWidget* list = control(window_, name.toLatin1().constData());
         auto* combo = qobject_cast<QComboBox*>(list);
-        const bool picked =
-            verb == u"pick" ? list && pick(list, item) : combo && pickWithKeys(combo, item);
-        if (!picked) return QStringLiteral("no such item");
+        if (!list) return QStringLiteral("no control");
+        if (verb == u"keypick" && !combo) return QStringLiteral("not a combo box");
+        if (!(verb == u"pick" ? pick(list, item) : pickWithKeys(combo, item)))
+            return QStringLiteral("no such item");
     } else if (verb == u"menu") {
         if (!chooseMenu(window_, argument.split(QLatin1Char('/'))))
             return QStringLiteral("no such entry");

@@ -101,20 +101,32 @@ class ScriptTest : public SamplerFixture {
 
     void aStepThatCannotBeDoneEndsTheScript_data() {
         QTest::addColumn<QString>("step");
-        QTest::newRow("no such control") << "click Nessuno";
-        QTest::newRow("no such item") << "pick Combo1 kiwi";
-        QTest::newRow("no such item to reach with the keys") << "keypick Combo1 kiwi";
-        QTest::newRow("keys on a list box") << "keypick List1 pera";
-        QTest::newRow("no such menu entry") << "menu File/Chiudi";
-        QTest::newRow("a hidden menu entry") << "menu File/Nascosto";
-        QTest::newRow("no keys") << "key";
-        QTest::newRow("a dialog answered with no dialogs scripted") << "colour 102030";
-        QTest::newRow("an unknown verb") << "wave Text1";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no such control") << "click Nessuno"
+                                         << "no control";
+        QTest::newRow("no such item") << "pick Combo1 kiwi"
+                                      << "no such item";
+        QTest::newRow("no such list") << "pick Nessuno pera"
+                                      << "no control";
+        QTest::newRow("no such item to reach with the keys") << "keypick Combo1 kiwi"
+                                                             << "no such item";
+        QTest::newRow("keys on a list box") << "keypick List1 pera"
+                                            << "not a combo box";
+        QTest::newRow("no such menu entry") << "menu File/Chiudi"
+                                            << "no such entry";
+        QTest::newRow("a hidden menu entry") << "menu File/Nascosto"
+                                             << "no such entry";
+        QTest::newRow("no keys") << "key"
+                                 << "no keys";
+        QTest::newRow("a dialog answered with no dialogs scripted") << "colour 102030"
+                                                                    << "no scripted dialogs";
+        QTest::newRow("an unknown verb") << "wave Text1"
+                                         << "unknown step";
     }
     void aStepThatCannotBeDoneEndsTheScript() {
         QFETCH(QString, step);
-        const QString failed = script.run(step + "; alt a");
-        QVERIFY2(failed.startsWith(step + ": "), qPrintable(failed));
+        QFETCH(QString, why);
+        QCOMPARE(script.run(step + "; alt a"), step + ": " + why);
         QTest::qWait(150);  // the access key after it would have clicked by now
         QCOMPARE(log(), QString());
         QVERIFY2(!QApplication::activePopupWidget(), "a list opened on the way is left open");
