@@ -43,16 +43,22 @@ void idle(int ms) {
     loop.exec();
 }
 
+// Clicks `button` `presses` times, `apart` ms apart; a function of its own, so that callgrind
+// can count it alone (--toggle-collect='*pressPaced*').
+[[gnu::noinline]] void pressPaced(QAbstractButton* button, int presses, int apart) {
+    for (int i = 0; i < presses; ++i) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        idle(apart);
+    }
+}
+
 // The processor time of one press, in ms, a round of `presses` presses `apart` ms apart.
 double paceRound(bool inspected, int presses, int apart) {
     const GreetingRound greetwin("inspector_pace", inspected);
     QAbstractButton* button = greetwin.showButton();
     idle(600);
     const double before = cpuMs();
-    for (int i = 0; i < presses; ++i) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        idle(apart);
-    }
+    pressPaced(button, presses, apart);
     return (cpuMs() - before) / presses;
 }
 

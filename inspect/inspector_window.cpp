@@ -26,7 +26,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 InspectorWindow::InspectorWindow(const QString& program) : sources_(program), program_(program) {

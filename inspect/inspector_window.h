@@ -10,7 +10,7 @@ class QLabel;
 class RecordingPanel;
 class QPushButton;
 class QTabWidget;
-class QTreeView;
+class TraceView;
 class QLabel;
 class SourceView;
 class Stepper;
@@ -48,7 +48,7 @@ class InspectorWindow : public QWidget {
     QString program_;
     QLabel* ended_;
     QTabWidget* tabs_;
-    QTreeView* trace_;
+    TraceView* trace_;
     Tracer* tracer_;
     QWidget* controlsPage_;  // the page that holds the Controls panel once made
     ControlsPanel* controls_ = nullptr;

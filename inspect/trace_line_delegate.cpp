@@ -9,6 +9,19 @@ namespace {
 // The pictures kept at most: a few screens of lines.
 constexpr qsizetype keptPictures = 512;
 
+constexpr int oneLine = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
+// Whether QPainter::drawText would change or break `text` before laying it out: control
+// characters (a tab, a line feed), the separator of length variants, line and paragraph
+// separators.
+bool isPlain(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029) return false;
+    }
+    return true;
+}
+
 // The text of a line in `fore` on `back`, as a picture of `size` for a device of `ratio`.
 QPixmap pictureOf(const QString& text, const QFont& font, const QColor& fore, const QColor& back,
                   QSize size, qreal ratio) {
@@ -18,12 +31,44 @@ QPixmap pictureOf(const QString& text, const QFont& font, const QColor& fore, co
     QPainter p(&picture);
     p.setFont(font);
     p.setPen(fore);
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               text);
+    drawOneLine(p, size, text);
     return picture;
 }
 
 }  // namespace
+
+void drawOneLine(QPainter& painter, QSize size, const QString& text) {
+    if (text.isEmpty()) return;
+    if (!isPlain(text)) {
+        painter.drawText(QRect(QPoint(0, 0), size), oneLine, text);
+        return;
+    }
+    // Where QPainter::drawText puts the one line's baseline: its height (ascent and descent)
+    // centred in the rectangle. What lies beyond the picture is cut off with it.
+    const QFontMetricsF metrics(painter.font());
+    const qreal height = metrics.ascent() + metrics.descent();
+    painter.drawText(QPointF(0, (size.height() - height) / 2 + metrics.ascent()), text);
+}
+
+QSize TraceLineDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QStyleOptionViewItem o(option);
+    initStyleOption(&o, index);
+    const Measured m{o.text,
+                     visible_.fontKey(o.font),
+                     o.features,
+                     o.decorationSize,
+                     o.decorationPosition,
+                     o.icon.cacheKey(),
+                     o.displayAlignment,
+                     o.direction,
+                     o.widget ? o.widget->style() : QApplication::style()};
+    for (const auto& [known, size] : measured_)
+        if (size.isValid() && known == m) return size;
+    auto& kept = measured_[nextMeasured_++ % measured_.size()];
+    kept = {m, QStyledItemDelegate::sizeHint(option, index)};
+    return kept.second;
+}
 
 void TraceLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
@@ -54,7 +99,7 @@ void TraceLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->save();
         painter->setFont(o.font);
         painter->setPen(fore);
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, o.text);
+        painter->drawText(text, oneLine, o.text);
         painter->restore();
     } else {
         const QColor back = o.palette.color(group, QPalette::Base);

@@ -10,12 +10,24 @@
 #include <QHash>
 #include <QPixmap>
 #include <QStyledItemDelegate>
+#include <array>
+#include <utility>
+
+// Draws `text` on one line on a picture of `size`, at its left and centred in its height, as
+// QPainter::drawText draws it in the picture's rectangle with Qt::TextSingleLine, but without
+// laying it out for line breaks first where it has no character that could change how it is
+// laid out.
+void drawOneLine(QPainter& painter, QSize size, const QString& text);
 
 class TraceLineDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The standard delegate's size, kept for the few lines it was last worked out for: the view
+    // asks again for its first line's at every line added, and the standard one lays its text
+    // out.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   private:
     // What a picture shows: the part of the text that shows, its colours, font, size and pixel
@@ -31,6 +43,22 @@ class TraceLineDelegate : public QStyledItemDelegate {
                               p.ratio);
         }
     };
+    // What the standard delegate's size of a line depends on.
+    struct Measured {
+        QString text, font;
+        QStyleOptionViewItem::ViewItemFeatures features;
+        QSize decoration;
+        QStyleOptionViewItem::Position decorationAt;
+        qint64 icon;
+        Qt::Alignment alignment;
+        Qt::LayoutDirection direction;
+        const QStyle* style;
+        bool operator==(const Measured&) const = default;
+    };
+    // The sizes last worked out, the oldest replaced first: the view asks for its first line's
+    // and its time's in turn.
+    mutable std::array<std::pair<Measured, QSize>, 4> measured_{};
+    mutable std::size_t nextMeasured_ = 0;
     // The pictures of texts drawn on the plain ground; dropped all at once when full.
     mutable QHash<Picture, QPixmap> drawn_;
     mutable VisibleText visible_;

@@ -1,5 +1,6 @@
 // The trace's tree view, painting anew only the lines whose look changed.
 #include "trace_view.h"
+#include "trace_scroll_bar.h"
 
 #include <QHeaderView>
 #include <QHoverEvent>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <optional>
 
 namespace {
 
@@ -18,9 +20,31 @@ constexpr unsigned Open = 1, HasSteps = 2, HasNext = 4, Selected = 8, TimeSelect
 }  // namespace
 
 TraceView::TraceView() {
+    setVerticalScrollBar(new TraceScrollBar(Qt::Vertical));
     // The scroll bar changes at every press: it fills its own ground, so that the frame and the
     // page behind it are not painted again with it.
     verticalScrollBar()->setAutoFillBackground(true);
+}
+
+void TraceView::openWithItsEvents(const QModelIndex& index) {
+    expand(index);
+    const QAbstractItemModel* shown = model();
+    for (int row = 0, rows = shown->rowCount(index); row < rows; ++row) {
+        const QModelIndex step = shown->index(row, 0, index);
+        if (shown->hasChildren(step)) openWithItsEvents(step);
+    }
+}
+
+void TraceView::scrollToEnd() {
+    // Laying out updates the scroll bar's range.
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void TraceView::scrollContentsBy(int dx, int dy) {
+    // The tree view moves its header; its lines are painted anew where they moved to.
+    QTreeView::scrollContentsBy(dx, 0);
+    if (dy != 0) viewport()->update();
 }
 
 bool TraceView::Line::looksLike(const Line& other) const {
@@ -85,56 +109,84 @@ std::vector<TraceView::Line> TraceView::linesShown() const {
     return lines;
 }
 
+std::vector<TraceView::Run> TraceView::runsFrom(const std::vector<Line>& lines) const {
+    std::vector<Run> runs;
+    std::size_t next = lines_.size();  // the line after the last one copied
+    for (const Line& l : lines) {
+        // The line that was at the same place first, which needs no copy; then the line after
+        // the last one copied, so that lines that moved together go on together; then any.
+        std::size_t found = lines_.size();
+        for (std::size_t i = 0; i < lines_.size() && found == lines_.size(); ++i)
+            if (lines_[i].top == l.top && l.looksLike(lines_[i])) found = i;
+        if (found == lines_.size() && next < lines_.size() && l.looksLike(lines_[next]))
+            found = next;
+        for (std::size_t i = 0; i < lines_.size() && found == lines_.size(); ++i)
+            if (l.looksLike(lines_[i])) found = i;
+        if (found >= lines_.size()) continue;
+        const Line& before = lines_[found];
+        if (!runs.empty() && runs.back().top + runs.back().height == l.top &&
+            runs.back().from + runs.back().height == before.top)
+            runs.back().height += l.height;
+        else
+            runs.push_back({l.top, l.height, before.top});
+        next = found + 1;
+    }
+    return runs;
+}
+
+bool TraceView::movesInPlace(const std::vector<Run>& runs, qreal ratio) {
+    if (ratio != 1) return false;
+    // A run copied in place must not cover where a run copied after it comes from.
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        for (std::size_t j = i + 1; j < runs.size(); ++j)
+            if (runs[i].from != runs[i].top && runs[j].from != runs[j].top &&
+                runs[i].top < runs[j].from + runs[j].height &&
+                runs[j].from < runs[i].top + runs[i].height)
+                return false;
+    return true;
+}
+
 void TraceView::paintEvent(QPaintEvent* event) {
     executeDelayedItemsLayout();
     QWidget* port = viewport();
     const Frame frame = frameNow();
     std::vector<Line> lines = linesShown();
     const bool same = frame == frame_ && !picture_.isNull();
-    if (spare_.size() != frame.size * frame.ratio) spare_ = QPixmap(frame.size * frame.ratio);
-    spare_.setDevicePixelRatio(frame.ratio);
     const int width = frame.size.width();
+    // A line that looks as one in the picture is copied from there, wherever it moved; lines that
+    // moved together are copied together. Where no copy covers another's source, the lines are
+    // moved within the picture, and those that stayed where they were are not copied at all.
+    const std::vector<Run> runs = same ? runsFrom(lines) : std::vector<Run>();
+    const bool inPlace = same && movesInPlace(runs, frame.ratio);
+    if (!inPlace) {
+        if (spare_.size() != frame.size * frame.ratio) spare_ = QPixmap(frame.size * frame.ratio);
+        spare_.setDevicePixelRatio(frame.ratio);
+    }
     {
-        QPainter p(&spare_);
+        QPixmap& into = inPlace ? picture_ : spare_;
         QRegion fresh(QRect(QPoint(0, 0), frame.size));
-        // A line that looks as one in the picture is copied from there, wherever it moved; lines
-        // that moved together are copied together.
-        struct Run {
-            int top = 0, height = 0, from = 0;
-        };
-        std::vector<Run> runs;
-        std::size_t next = lines_.size();  // the line after the last one copied
-        for (const Line& l : lines) {
-            if (!same) break;
-            // The line after the last one copied first: lines that moved together go on.
-            std::size_t found = next;
-            if (found >= lines_.size() || !l.looksLike(lines_[found]))
-                for (found = 0; found < lines_.size() && !l.looksLike(lines_[found]); ++found) {
-                }
-            if (found >= lines_.size()) continue;
-            const Line& before = lines_[found];
-            if (!runs.empty() && runs.back().top + runs.back().height == l.top &&
-                runs.back().from + runs.back().height == before.top)
-                runs.back().height += l.height;
-            else
-                runs.push_back({l.top, l.height, before.top});
-            next = found + 1;
-        }
+        std::optional<QPainter> p;
+        if (!inPlace) p.emplace(&spare_);
         for (const Run& r : runs) {
-            p.drawPixmap(
-                QRectF(0, r.top, width, r.height), picture_,
-                QRectF(0, r.from * frame.ratio, width * frame.ratio, r.height * frame.ratio));
+            if (inPlace) {
+                if (r.from != r.top) into.scroll(0, r.top - r.from, 0, r.from, width, r.height);
+            } else {
+                p->drawPixmap(
+                    QRectF(0, r.top, width, r.height), picture_,
+                    QRectF(0, r.from * frame.ratio, width * frame.ratio, r.height * frame.ratio));
+            }
             fresh -= QRect(0, r.top, width, r.height);
         }
         // The rest is painted as the tree view paints it.
         if (!fresh.isEmpty()) {
-            p.setClipRegion(fresh);
-            p.fillRect(QRect(QPoint(0, 0), frame.size),
-                       port->palette().brush(port->backgroundRole()));
-            drawTree(&p, fresh);
+            if (!p) p.emplace(&into);
+            p->setClipRegion(fresh);
+            p->fillRect(QRect(QPoint(0, 0), frame.size),
+                        port->palette().brush(port->backgroundRole()));
+            drawTree(&*p, fresh);
         }
     }
-    std::swap(picture_, spare_);
+    if (!inPlace) std::swap(picture_, spare_);
     lines_ = std::move(lines);
     frame_ = frame;
     QPainter on(port);

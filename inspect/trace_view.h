@@ -16,9 +16,19 @@ class TraceView : public QTreeView {
   public:
     TraceView();
 
+    // Opens `index` and the events nested in it, not the steps, which have nothing to open: the
+    // view keeps a persistent index for every line it holds open, and the model updates them all
+    // at every line added.
+    void openWithItsEvents(const QModelIndex& index);
+    // Scrolls to the last line, laying out the lines added first.
+    void scrollToEnd();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // The view paints all it shows from its picture of what it painted: the screen's pixels are
+    // not moved first.
+    void scrollContentsBy(int dx, int dy) override;
 
   private:
     // What the pixels of a line depend on.
@@ -43,10 +53,20 @@ class TraceView : public QTreeView {
         const QAbstractItemModel* model = nullptr;
         bool operator==(const Frame&) const = default;
     };
+    // Lines of the picture copied to where they are shown now: `height` pixels from `from` to
+    // `top`.
+    struct Run {
+        int top = 0, height = 0, from = 0;
+    };
+    std::vector<Run> runsFrom(const std::vector<Line>& lines) const;
+    // Whether `runs` can be copied within the picture, one after the other.
+    static bool movesInPlace(const std::vector<Run>& runs, qreal ratio);
     Frame frameNow() const;
     std::vector<Line> linesShown() const;
 
-    QPixmap picture_, spare_;  // what the view last painted; the picture the next is drawn in
+    // What the view last painted; the picture the next is drawn in where lines are not moved
+    // within the first.
+    QPixmap picture_, spare_;
     std::vector<Line> lines_;  // the lines in the picture
     Frame frame_;
     QPersistentModelIndex hover_;  // the line under the mouse, as the view marks it

@@ -5,6 +5,7 @@
 #include "handler_source.h"
 #include "readable_values.h"
 #include "stepper.h"
+#include "trace_view.h"
 
 #include <forms/introspection.h>
 #include <forms/property.h>
@@ -69,7 +70,7 @@ std::unique_ptr<TraceEntry> entry(TraceEntry::Kind kind, const char* control = "
 
 }  // namespace
 
-Tracer::Tracer(QTreeView* view) : view_(view) {
+Tracer::Tracer(TraceView* view) : view_(view) {
     clock_.start();
     view_->setModel(&model_);
     fitColumns(*view_);
@@ -138,7 +139,7 @@ void Tracer::setCriteria(const TraceCriteria& criteria) {
     if (!criteria.empty())
         view_->expandAll();
     else if (expanded_)
-        view_->expandRecursively(model_.indexOf(*expanded_));
+        view_->openWithItsEvents(model_.indexOf(*expanded_));
 }
 
 QModelIndex Tracer::indexOf(const TraceEntry& entry) const {
@@ -249,9 +250,9 @@ void Tracer::flush() {
     } else {
         if (expanded_) view_->collapse(model_.indexOf(*expanded_));
         expanded_ = newest;
-        view_->expandRecursively(model_.indexOf(*newest));
+        view_->openWithItsEvents(model_.indexOf(*newest));
     }
-    if (view_->isVisible()) view_->scrollToBottom();
+    if (view_->isVisible()) view_->scrollToEnd();
 }
 
 void Tracer::eventStarted(const forms::EventInfo& event) {

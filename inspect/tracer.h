@@ -20,13 +20,13 @@
 
 class HandlerSources;
 class Stepper;
-class QTreeView;
+class TraceView;
 
 class Tracer : public QObject, public forms::Observer {
     Q_OBJECT
   public:
     // Observes the run time from now on, until it is destroyed; shows the trace in `view`.
-    explicit Tracer(QTreeView* view);
+    explicit Tracer(TraceView* view);
     ~Tracer() override;
 
     // The program's handler sources, which place a read made through a conversion on its line.
@@ -126,7 +126,7 @@ class Tracer : public QObject, public forms::Observer {
     // same (a handler reads the text it then writes, and the next press reads it again), in its
     // buffer when it grew at its front.
     TracedText kept(const char* control, const char* member, const forms::String& value);
-    QTreeView* view_;
+    TraceView* view_;
     // Tells of the entry chosen in the view's selection, that of the model it shows now.
     void followCurrent();
 

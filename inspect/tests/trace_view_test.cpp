@@ -3,10 +3,15 @@
 // presses whole, and a long value cut where it is shown but whole when copied.
 #include "inspected.h"
 #include "programs.h"
+#include "trace_line_delegate.h"
+#include "trace_scroll_bar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 
@@ -98,6 +103,77 @@ class TraceViewTest : public QObject {
         view->setPalette(palette);
         port->update();
         QCOMPARE(onScreen(), shown);
+    }
+
+    // The trace's scroll bar paints its ground from a picture and only its slider anew: it looks
+    // as the style paints a scroll bar, wherever the slider is and whatever the range.
+    void theScrollBarLooksAsTheStylePaintsIt_data() {
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("at the top") << 500 << 0 << false << true;
+        QTest::newRow("in the middle") << 500 << 250 << false << true;
+        QTest::newRow("at the end") << 500 << 500 << false << true;
+        QTest::newRow("a long slider") << 20 << 7 << false << true;
+        QTest::newRow("nothing to scroll") << 0 << 0 << false << true;
+        QTest::newRow("on a dark desktop") << 500 << 120 << true << true;
+        QTest::newRow("disabled") << 500 << 120 << false << false;
+    }
+    void theScrollBarLooksAsTheStylePaintsIt() {
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        QFETCH(bool, dark);
+        QFETCH(bool, enabled);
+        TraceScrollBar kept(Qt::Vertical);
+        QScrollBar plain(Qt::Vertical);
+        QPalette palette = plain.palette();
+        if (dark)
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+                palette.setColor(role, QColor(0x30, 0x30, 0x30));
+        for (QScrollBar* bar : {static_cast<QScrollBar*>(&kept), &plain}) {
+            bar->setAutoFillBackground(true);
+            bar->setPalette(palette);
+            bar->setEnabled(enabled);
+            bar->resize(16, 240);
+            bar->setPageStep(15);
+        }
+        // The same bar moved on: what it keeps follows what changed.
+        for (const auto& [max, at] : {std::pair{1000, 3}, std::pair{maximum, value}}) {
+            for (QScrollBar* bar : {static_cast<QScrollBar*>(&kept), &plain}) {
+                bar->setRange(0, max);
+                bar->setValue(at);
+            }
+            QCOMPARE(kept.grab().toImage(), plain.grab().toImage());
+        }
+    }
+
+    // A line's text is drawn without Qt's line breaking, and looks as Qt draws one line.
+    void aLinesTextLooksAsQtDrawsOneLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a step") << QString("write Text1.ForeColor: 0x00000000 → 0x003010B0");
+        QTest::newRow("accents") << QString("read Text2.Text → \"però è così\"");
+        QTest::newRow("beyond the end") << QString(200, QLatin1Char('W'));
+        QTest::newRow("right to left") << QString("read Text2.Text → \"שלום עולם مرحبا\"");
+        QTest::newRow("combining marks") << QString("e\u0301 a\u0300 \u4f60\u597d");
+        QTest::newRow("a tab and a line separator") << QString("a\tb\u2028c");
+    }
+    void aLinesTextLooksAsQtDrawsOneLine() {
+        QFETCH(QString, text);
+        const QSize size(320, 17);
+        const auto drawn = [&](auto draw) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(QApplication::font());
+            p.setPen(Qt::black);
+            draw(p);
+            return image;
+        };
+        QCOMPARE(drawn([&](QPainter& p) { drawOneLine(p, size, text); }), drawn([&](QPainter& p) {
+                     p.drawText(QRect(QPoint(0, 0), size),
+                                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+                 }));
     }
 
     void aBurstOfPressesReachesTheViewWhole() {
