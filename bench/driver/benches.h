@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace xbench {
 
@@ -12,6 +13,7 @@ struct BenchOptions {
     int warmup = 0;
     std::string pictures;  // a directory for pictures of the first measured round, or empty
     std::string against;   // another build tree, whose programs run beside this one's, or empty
+    std::vector<std::string> only;  // the programs to run, or empty for all four
 };
 
 // Start-up to the painted window and peak memory of the four programs, beside a bare Qt window

@@ -130,9 +130,9 @@ void table(const Job& ours, const std::vector<const Job*>& others) {
 }  // namespace
 
 int latencyBench(const BenchOptions& options) {
+    const std::vector<Scenario> all = scenarios(options.only);
     Session session;
     Screen screen(session.display());
-    const std::vector<Scenario> all = scenarios();
     const bool against = !options.against.empty();
     const size_t group = against ? 3 : 2;
     std::vector<Job> jobs;

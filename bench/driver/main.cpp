@@ -1,12 +1,14 @@
 // xbench: the project's start-up and latency benchmarks (bench/README.md).
 //
-//   xbench startup [ROUNDS] [--warmup N] [--pictures DIR] [--against BUILD]   30 rounds, 2 warm-up
-//   xbench latency [ROUNDS] [--warmup N] [--pictures DIR] [--against BUILD]   15 rounds, 1 warm-up
+//   xbench startup [ROUNDS] [--warmup N] [--pictures DIR] [--against BUILD] [--only PROGRAM,...]
+//   xbench latency [ROUNDS] [--warmup N] [--pictures DIR] [--against BUILD] [--only PROGRAM,...]
+//   (startup: 30 rounds, 2 warm-up; latency: 15 rounds, 1 warm-up)
 //
 // Each starts its own Xvfb, prints its tables on stdout and its progress on stderr. --pictures
 // saves what the windows showed in the first measured round (PPM files), to check the clicks.
 // --against runs the programs of another build tree of the project (its build/ci, say) in the
-// same rounds and adds the ratios of this build's programs to that build's.
+// same rounds and adds the ratios of this build's programs to that build's. --only runs only the
+// programs it names (a comma-separated list), to make a comparison of one program short.
 #include "benches.h"
 #include "stop.h"
 
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -21,7 +24,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: xbench startup|latency [ROUNDS] [--warmup N] [--pictures DIR] "
-                 "[--against BUILD]\n");
+                 "[--against BUILD] [--only PROGRAM,...]\n");
     return 2;
 }
 
@@ -48,6 +51,9 @@ int main(int argc, char** argv) {
             options.pictures = argv[++i];
         } else if (!std::strcmp(argv[i], "--against") && i + 1 < argc) {
             options.against = argv[++i];
+        } else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
+            std::stringstream names(argv[++i]);
+            for (std::string name; std::getline(names, name, ',');) options.only.push_back(name);
         } else if (!number(argv[i], options.rounds) || options.rounds == 0) {
             return usage();
         }

@@ -2,6 +2,7 @@
 #include "steps.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -166,7 +167,18 @@ Scenario greetbanner() {
 
 }  // namespace
 
-std::vector<Scenario> scenarios() { return {greetwin(), greetstyle(), capitals(), greetbanner()}; }
+std::vector<Scenario> scenarios(const std::vector<std::string>& only) {
+    std::vector<Scenario> all{greetwin(), greetstyle(), capitals(), greetbanner()};
+    for (const std::string& name : only)
+        if (std::none_of(all.begin(), all.end(),
+                         [&](const Scenario& s) { return s.program == name; }))
+            throw std::runtime_error("--only " + name + ": no such program");
+    if (only.empty()) return all;
+    std::erase_if(all, [&](const Scenario& s) {
+        return std::find(only.begin(), only.end(), s.program) == only.end();
+    });
+    return all;
+}
 
 std::string bareWindowPath() { return XBENCH_BARE_WINDOW; }
 

@@ -45,6 +45,7 @@ double peakMemory(const Measurement& m) { return static_cast<double>(m.usage.pea
 }  // namespace
 
 int startupBench(const BenchOptions& options) {
+    const std::vector<Scenario> chosen = scenarios(options.only);
     Session session;
     Screen screen(session.display());
     std::vector<Entrant> entrants{{"bare Qt window, one label", bareWindowPath(), {}, {}}};
@@ -53,10 +54,10 @@ int startupBench(const BenchOptions& options) {
             entrants.push_back({"hand-written Qt form of greetstyle's size", s.twin, {}, {}});
     }
     const size_t firstProgram = entrants.size();
-    for (const Scenario& s : scenarios()) entrants.push_back({s.program, s.path, {}, {}});
+    for (const Scenario& s : chosen) entrants.push_back({s.program, s.path, {}, {}});
     const size_t programs = entrants.size() - firstProgram;
     if (!options.against.empty())
-        for (const Scenario& s : scenarios())
+        for (const Scenario& s : chosen)
             entrants.push_back(
                 {s.program + ", the other build", inBuild(s.path, options.against), {}, {}, true});
     const Entrant& bare = entrants[0];

@@ -39,8 +39,9 @@ struct Scenario {
     std::vector<Step> steps;
 };
 
-// The four programs, each with its twin and what a user does in it.
-std::vector<Scenario> scenarios();
+// The four programs, each with its twin and what a user does in it; with `only`, those it names,
+// in the same order (throws std::runtime_error for a name that is not a program's).
+std::vector<Scenario> scenarios(const std::vector<std::string>& only = {});
 // A bare Qt window with one label, the floor of a Qt Widgets start.
 std::string bareWindowPath();
 // The executable at `path` in this build, at the same place in the build tree `build`; throws
