@@ -86,8 +86,8 @@ class ButtonFaceTest : public SamplerFixture {
         if (state == "pressed") QTest::mouseRelease(button, Qt::LeftButton);
     }
 
-    // A back colour written shows at once, and the colour written back shows the very pixels it
-    // showed before.
+    // A face once drawn is kept for the next repaint: a back colour written shows at once, and
+    // the colour written back shows the very pixels it showed before.
     void aWrittenBackColourShowsAtOnce() {
         auto* button = get<QPushButton>("cmdAzione");
         QTest::mouseMove(window, QPoint(1, 1));

@@ -4,6 +4,8 @@
 //                light grey while disabled
 //   caption   -> QCommonStyle's label, centred inside the border and the padding; grey while
 //                disabled
+//   repaints  -> face and border drawn once per size, colours and scale and kept (QPixmapCache)
+//                where they land on whole device pixels; drawn in place elsewhere
 //   Not a style sheet: Qt's style-sheet painter costs twice as much at every repaint and parses
 //   its rules each time a window opens.
 #include "controls/graphical_button_style.h"
@@ -11,9 +13,13 @@
 #include <QApplication>
 #include <QCommonStyle>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOption>
+#include <cmath>
+#include <iterator>
 
 namespace forms::detail {
 
@@ -123,7 +129,42 @@ class GraphicalButtonStyle : public QCommonStyle {
             border = HoverBorderColor;
         }
         const int width = borderWidth(option);
-        paintFace(painter, option.rect, face, border, width);
+        // Stroking the rounded border costs more than the rest of a repaint: a face is drawn
+        // once for its size, colours and scale and kept, where it lands on whole device pixels
+        // and so comes out of the cache exactly as drawn in place. Drawn in place, a focused
+        // face costs 81 K instructions, a fifth of greetbanner's "Visualizza" press (387 K
+        // against 306 K kept) and nearly a third of its "Cancella" (261 K against 180 K).
+        const QTransform& placed = painter.deviceTransform();
+        const qreal scale = placed.m11();
+        const bool onWholePixels = placed.type() <= QTransform::TxScale && placed.m22() == scale &&
+                                   scale == std::round(scale) &&
+                                   placed.dx() == std::round(placed.dx()) &&
+                                   placed.dy() == std::round(placed.dy());
+        if (!onWholePixels) return paintFace(painter, option.rect, face, border, width);
+        // The key holds its numbers as raw UTF-16 units: formatting them would cost more than
+        // drawing the kept face.
+        const auto unit = [](auto value) { return QChar(static_cast<char16_t>(value)); };
+        const QRgb faceRgb = face.rgb(), borderRgb = border.rgb();
+        const QChar key[] = {u'G',
+                             u'B',
+                             unit(option.rect.width()),
+                             unit(option.rect.height()),
+                             unit(faceRgb >> 16),
+                             unit(faceRgb),
+                             unit(borderRgb >> 16),
+                             unit(borderRgb),
+                             unit(width),
+                             unit(scale)};
+        QPixmap kept;
+        if (!QPixmapCache::find(QString(key, std::size(key)), &kept)) {
+            kept = QPixmap(option.rect.size() * scale);
+            kept.setDevicePixelRatio(scale);
+            QPainter on(&kept);
+            paintFace(on, QRect(QPoint(), option.rect.size()), face, border, width);
+            on.end();
+            QPixmapCache::insert(QString(key, std::size(key)), kept);
+        }
+        painter.drawPixmap(option.rect.topLeft(), kept);
     }
 
     static void paintFace(QPainter& painter, const QRect& rect, const QColor& face,
