@@ -9,7 +9,9 @@
 // clicks the real button with the mouse every 80 ms, the event loop running in between as it
 // runs for a user (the trace's updates and every repaint among it). The figure is the
 // process's processor time over the presses and the pauses after them, divided by the
-// presses. It prints the median of both and the median of the per-round ratios.
+// presses. It prints the median of both and the median of the per-round ratios. The presses
+// and pauses are `pressPaced`, for `valgrind --tool=callgrind --toggle-collect='*pressPaced*'`
+// to count their instructions.
 #include "greeting_round.h"
 
 #include <QAbstractButton>
@@ -43,8 +45,7 @@ void idle(int ms) {
     loop.exec();
 }
 
-// Clicks `button` `presses` times, `apart` ms apart; a function of its own, so that callgrind
-// can count it alone (--toggle-collect='*pressPaced*').
+// Clicks `button` `presses` times, `apart` ms apart; a function of its own, for callgrind.
 [[gnu::noinline]] void pressPaced(QAbstractButton* button, int presses, int apart) {
     for (int i = 0; i < presses; ++i) {
         QTest::mouseClick(button, Qt::LeftButton);

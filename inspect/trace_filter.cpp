@@ -6,16 +6,18 @@ namespace {
 
 QString latin(const char* s) { return QString::fromLatin1(s); }
 
-QString controlOf(const TraceEntry& e) {
+const char* controlNameOf(const TraceEntry& e) {
     switch (e.kind) {
         case TraceEntry::Kind::Event:
-            return latin(e.event.control);
+            return e.event.control;
         case TraceEntry::Kind::Lifecycle:
-            return latin(e.form);
+            return e.form;
         default:
-            return latin(e.control);
+            return e.control;
     }
 }
+
+QString controlOf(const TraceEntry& e) { return latin(controlNameOf(e)); }
 
 std::optional<TraceCriteria::Step> stepOf(TraceEntry::Kind kind) {
     using Step = TraceCriteria::Step;
@@ -70,6 +72,8 @@ TraceFilter::TraceFilter(TraceModel& source) : source_(source) {
     connect(&source, &QAbstractItemModel::modelReset, this, [this] {
         controls_.clear();
         events_.clear();
+        seenControls_.clear();
+        seenEvents_.clear();
         emit namesChanged();
     });
 }
@@ -88,8 +92,11 @@ bool TraceFilter::filterAcceptsRow(int row, const QModelIndex& parent) const {
 void TraceFilter::collect(const QModelIndex& parent, int first, int last) {
     const std::size_t before = controls_.size() + events_.size();
     const auto visit = [this](const TraceEntry& e, const auto& self) -> void {
-        if (const QString control = controlOf(e); !control.isEmpty()) controls_.insert(control);
-        if (e.kind == TraceEntry::Kind::Event) events_.insert(latin(e.event.event));
+        if (const char* control = controlNameOf(e);
+            *control && seenControls_.insert(control).second)
+            controls_.insert(latin(control));
+        if (e.kind == TraceEntry::Kind::Event && seenEvents_.insert(e.event.event).second)
+            events_.insert(latin(e.event.event));
         for (const auto& child : e.children) self(*child, self);
     };
     for (int row = first; row <= last; ++row) {

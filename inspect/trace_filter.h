@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 // What the learner looks for; what is left empty does not narrow the trace.
 struct TraceCriteria {
@@ -54,4 +55,7 @@ class TraceFilter : public QSortFilterProxyModel {
     TraceCriteria criteria_;
     std::set<QString> controls_;
     std::set<QString> events_;
+    // The names seen so far as the run time keeps them, which it passes again at every step:
+    // a name seen is not written out again.
+    std::unordered_set<const char*> seenControls_, seenEvents_;
 };

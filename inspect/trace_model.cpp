@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -190,6 +191,49 @@ QString lineOf(const TraceEntry& e, bool whole) {
                 .arg(QString::number(e.budgetMb, 'g', 3));
     }
     return {};
+}
+
+namespace {
+
+bool sameName(const char* a, const char* b) { return a == b || std::strcmp(a, b) == 0; }
+
+}  // namespace
+
+bool sameLine(const TraceEntry& a, const TraceEntry& b) {
+    using Kind = TraceEntry::Kind;
+    if (a.kind != b.kind || !sameName(a.control, b.control) || !sameName(a.member, b.member) ||
+        !sameName(a.form, b.form) || a.valueType != b.valueType || a.pending != b.pending ||
+        a.notMade != b.notMade || a.arguments != b.arguments)
+        return false;
+    switch (a.kind) {
+        case Kind::Event:
+            return sameName(a.event.form, b.event.form) &&
+                   sameName(a.event.control, b.event.control) &&
+                   sameName(a.event.event, b.event.event) && a.event.handled == b.event.handled &&
+                   a.event.source == b.event.source;
+        case Kind::Read:
+        case Kind::Error:
+            return a.value.sameAs(b.value);
+        case Kind::Write:
+        case Kind::UserChange:
+        case Kind::Typed:
+            return a.value.sameAs(b.value) && a.before.sameAs(b.before);
+        case Kind::Dispatch:
+            return a.dispatchMember == b.dispatchMember && a.id == b.id &&
+                   a.operation == b.operation && a.value.sameAs(b.value);
+        case Kind::Call:
+        case Kind::NoClick:
+            return true;
+        case Kind::Lifecycle:
+            return a.step == b.step;
+        case Kind::DialogOpen:
+            return a.dialog == b.dialog;
+        case Kind::DialogClose:
+            return a.dialog == b.dialog && a.ok == b.ok;
+        case Kind::Dropped:
+            return false;
+    }
+    return false;
 }
 
 QString timeOf(const TraceEntry& e) {

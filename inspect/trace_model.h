@@ -70,6 +70,9 @@ SourcePlace lastPlace(const TraceEntry& event);
 // The entry's line: in full, or with long values cut short (`whole` false) where it is only
 // shown.
 QString lineOf(const TraceEntry& entry, bool whole = true);
+// Whether `a`'s and `b`'s lines read the same, told from what they are made of without writing
+// them out; false where that cannot be told cheaply.
+bool sameLine(const TraceEntry& a, const TraceEntry& b);
 // When an event or a step of the top level came, from the trace's start, in seconds
 // ("1.250 s"); empty for a step inside an event.
 QString timeOf(const TraceEntry& entry);

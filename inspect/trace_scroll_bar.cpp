@@ -3,12 +3,40 @@
 
 #include <QPainter>
 
+TraceScrollBar::TraceScrollBar(Qt::Orientation orientation) : QScrollBar(orientation) {
+    // Filling its own ground keeps its repaints from reaching the frame and the page behind it;
+    // its paint fills the ground, with the groove's picture, not Qt beforehand.
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TraceScrollBar::fillGround(QPainter& p) const {
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(rect(), palette().brush(backgroundRole()));
+    p.restore();
+}
+
+QSize TraceScrollBar::sizeHint() const {
+    if (!sizeHint_.isValid()) sizeHint_ = QScrollBar::sizeHint();
+    return sizeHint_;
+}
+
+void TraceScrollBar::changeEvent(QEvent* event) {
+    sizeHint_ = QSize();
+    QScrollBar::changeEvent(event);
+}
+
 void TraceScrollBar::paintEvent(QPaintEvent* event) {
     // Pointed at or pressed, or in a style not known to paint its parts apart as it paints them
     // together, it is painted as any scroll bar is.
     if (underMouse() || isSliderDown() ||
         style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
         style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
+        {
+            QPainter p(this);
+            fillGround(p);
+        }
         QScrollBar::paintEvent(event);
         return;
     }
@@ -27,8 +55,10 @@ void TraceScrollBar::paintEvent(QPaintEvent* event) {
                     style()};
     if (ground_.isNull() || !(look == look_)) {
         look_ = look;
-        ground_ = paintedAlone(option, QStyle::SC_ScrollBarGroove | QStyle::SC_ScrollBarAddPage |
-                                           QStyle::SC_ScrollBarSubPage);
+        ground_ = paintedAlone(
+            option,
+            QStyle::SC_ScrollBarGroove | QStyle::SC_ScrollBarAddPage | QStyle::SC_ScrollBarSubPage,
+            true);
         arrows_ = paintedAlone(option, QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine);
         slider_ = QPixmap();
     }
@@ -52,6 +82,12 @@ void TraceScrollBar::paintSlider(QPainter& p, const QStyleOptionSlider& option) 
     if (composed && (slider_.isNull() || sliderAt_.height() < 2 * sliderEnd + 1)) {
         slider_ = paintedAlone(option, QStyle::SC_ScrollBarSlider);
         sliderAt_ = at;
+        // Its middle row, repeated once as long as the scroll bar.
+        sliderMiddle_ = QPixmap(slider_.width(), height());
+        sliderMiddle_.fill(Qt::transparent);
+        QPainter(&sliderMiddle_)
+            .drawTiledPixmap(sliderMiddle_.rect(),
+                             slider_.copy(0, sliderAt_.top() + sliderEnd, slider_.width(), 1));
     }
     if (!composed || sliderAt_.height() < 2 * sliderEnd + 1) {
         QStyleOptionSlider only(option);
@@ -68,16 +104,17 @@ void TraceScrollBar::paintSlider(QPainter& p, const QStyleOptionSlider& option) 
                  QRect(0, sliderAt_.bottom() + 1 - sliderEnd, width, head));
     const int middle = at.height() - 2 * sliderEnd;
     if (middle > 0)
-        p.drawTiledPixmap(QRect(0, at.top() + sliderEnd, width, middle),
-                          slider_.copy(0, sliderAt_.top() + sliderEnd, width, 1));
+        p.drawPixmap(QRect(0, at.top() + sliderEnd, width, middle), sliderMiddle_,
+                     QRect(0, 0, width, middle));
 }
 
-QPixmap TraceScrollBar::paintedAlone(const QStyleOptionSlider& option,
-                                     QStyle::SubControls parts) const {
+QPixmap TraceScrollBar::paintedAlone(const QStyleOptionSlider& option, QStyle::SubControls parts,
+                                     bool onGround) const {
     QPixmap picture(size() * look_.ratio);
     picture.setDevicePixelRatio(look_.ratio);
-    picture.fill(Qt::transparent);
+    if (!onGround) picture.fill(Qt::transparent);
     QPainter p(&picture);
+    if (onGround) fillGround(p);
     QStyleOptionSlider only(option);
     only.subControls = parts;
     style()->drawComplexControl(QStyle::CC_ScrollBar, &only, &p, this);

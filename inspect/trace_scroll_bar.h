@@ -11,16 +11,24 @@
 
 class TraceScrollBar : public QScrollBar {
   public:
-    using QScrollBar::QScrollBar;
+    // It paints every pixel, its ground too.
+    explicit TraceScrollBar(Qt::Orientation orientation);
+    // The scroll bar's size, asked for many times at every line added: worked out again only
+    // after a change of its style, font, state or the like.
+    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // The slider, where `option` puts it, as the style paints it.
     void paintSlider(QPainter& p, const QStyleOptionSlider& option);
-    // `option`'s `parts` painted by the style on a clear picture.
-    QPixmap paintedAlone(const QStyleOptionSlider& option, QStyle::SubControls parts) const;
+    // `option`'s `parts` painted by the style on a clear picture, or on the scroll bar's ground.
+    QPixmap paintedAlone(const QStyleOptionSlider& option, QStyle::SubControls parts,
+                         bool onGround = false) const;
+    // Fills the scroll bar's ground, as a widget that fills its background is filled.
+    void fillGround(QPainter& p) const;
 
     // What the pixels of the ground, the arrows and the slider depend on.
     struct Look {
@@ -34,11 +42,14 @@ class TraceScrollBar : public QScrollBar {
         const QStyle* style = nullptr;
         bool operator==(const Look&) const = default;
     };
+    mutable QSize sizeHint_;  // invalid: to be worked out
     Look look_;
-    QPixmap ground_, arrows_;  // the groove, and the arrows, as `look_` describes them
+    // The groove on the scroll bar's ground, and the arrows, as `look_` describes them.
+    QPixmap ground_, arrows_;
     // The rows at each end of the slider that differ from its middle, and the rows beyond them
     // that its frame may reach into.
     static constexpr int sliderEnd = 3, sliderReach = 2;
-    QPixmap slider_;  // the slider alone, where it was first painted in this look...
-    QRect sliderAt_;  // ...and where that was
+    QPixmap slider_;        // the slider alone, where it was first painted in this look...
+    QRect sliderAt_;        // ...and where that was
+    QPixmap sliderMiddle_;  // the middle row of `slider_`, as long as the scroll bar
 };

@@ -1,5 +1,6 @@
 // The trace's tree view, painting anew only the lines whose look changed.
 #include "trace_view.h"
+#include "trace_model.h"
 #include "trace_scroll_bar.h"
 
 #include <QHeaderView>
@@ -13,6 +14,11 @@
 
 namespace {
 
+// Whether `entry`'s line has a time: an event's and a step of the top level's.
+bool hasTime(const TraceEntry& entry) {
+    return entry.kind == TraceEntry::Kind::Event || !entry.parent;
+}
+
 // What a line's state adds to its look.
 constexpr unsigned Open = 1, HasSteps = 2, HasNext = 4, Selected = 8, TimeSelected = 16,
                    Current = 32, TimeCurrent = 64, Hovered = 128;
@@ -20,10 +26,14 @@ constexpr unsigned Open = 1, HasSteps = 2, HasNext = 4, Selected = 8, TimeSelect
 }  // namespace
 
 TraceView::TraceView() {
+    // The scroll bar changes at every press; the view's and its header's others are asked for
+    // their size at every line added.
     setVerticalScrollBar(new TraceScrollBar(Qt::Vertical));
-    // The scroll bar changes at every press: it fills its own ground, so that the frame and the
-    // page behind it are not painted again with it.
-    verticalScrollBar()->setAutoFillBackground(true);
+    setHorizontalScrollBar(new TraceScrollBar(Qt::Horizontal));
+    header()->setVerticalScrollBar(new TraceScrollBar(Qt::Vertical));
+    header()->setHorizontalScrollBar(new TraceScrollBar(Qt::Horizontal));
+    // Every pixel of the lines is painted from the picture: their ground is not filled first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TraceView::openWithItsEvents(const QModelIndex& index) {
@@ -72,41 +82,148 @@ TraceView::Frame TraceView::frameNow() const {
     return f;
 }
 
-std::vector<TraceView::Line> TraceView::linesShown() const {
+void TraceView::placeLine(Line& l, const QModelIndex& i) const {
+    const QRect rect = visualRect(i);
+    l.top = rect.top();
+    l.height = rect.height();
+    const QAbstractItemModel* shown = model();
+    const QItemSelectionModel* selection = selectionModel();
+    const QModelIndex time = i.siblingAtColumn(1), current = currentIndex(), parent = i.parent();
+    for (QModelIndex p = parent; p.isValid(); p = p.parent()) ++l.depth;
+    if (shown->hasChildren(i)) l.state |= HasSteps | (isExpanded(i) ? Open : 0);
+    if (i.row() + 1 < shown->rowCount(parent)) l.state |= HasNext;
+    if (selection && selection->isSelected(i)) l.state |= Selected;
+    if (selection && selection->isSelected(time)) l.state |= TimeSelected;
+    if (current == i) l.state |= Current;
+    if (current == time) l.state |= TimeCurrent;
+    if (hover_.isValid() && hover_.model() == shown && hover_.row() == i.row() &&
+        hover_.parent() == parent)
+        l.state |= Hovered;
+}
+
+bool TraceView::picturesEntries(const Frame& frame) const {
+    return !entriesChanged_ && !picture_.isNull() && frame == frame_ &&
+           qobject_cast<const TraceModel*>(model());
+}
+
+const TraceView::Line* TraceView::inPictureAt(int top, std::size_t& from) const {
+    while (from < lines_.size() && lines_[from].top < top) ++from;
+    return from < lines_.size() && lines_[from].top == top ? &lines_[from] : nullptr;
+}
+
+std::vector<TraceView::Line> TraceView::linesShown(const Frame& frame) const {
     std::vector<Line> lines;
     const QAbstractItemModel* shown = model();
     if (!shown) return lines;
+    // The trace's own model names each line's entry; a filter's does not.
+    const bool fromPicture = picturesEntries(frame);
+    const bool traced = qobject_cast<const TraceModel*>(shown);
+    std::size_t inPicture = 0;  // where the next line's place was looked for in the picture
     const int height = viewport()->height();
-    const QModelIndex current = currentIndex();
-    const QItemSelectionModel* selection = selectionModel();
     for (QModelIndex i = indexAt(QPoint(0, 0)).siblingAtColumn(0); i.isValid(); i = indexBelow(i)) {
-        const QRect rect = visualRect(i);
-        if (rect.top() >= height) break;
         Line l;
-        l.top = rect.top();
-        l.height = rect.height();
+        placeLine(l, i);
+        if (l.top >= height) break;
+        if (traced) l.entry = TraceModel::entryOf(i);
+        const Line* before = fromPicture ? inPictureAt(l.top, inPicture) : nullptr;
+        if (before && !sameLine(*before->entry, *l.entry)) before = nullptr;
         const QModelIndex time = i.siblingAtColumn(1);
-        // A long line that grows beyond its end looks the same.
-        const QString text = i.data(Qt::DisplayRole).toString();
-        l.text = text.left(visible_.length(text, font(), header()->sectionSize(0)));
-        l.time = time.data(Qt::DisplayRole).toString();
-        const QVariant fore = i.data(Qt::ForegroundRole);
-        if (fore.isValid()) l.fore = fore.value<QColor>().rgba();
-        const QModelIndex parent = i.parent();
-        for (QModelIndex p = parent; p.isValid(); p = p.parent()) ++l.depth;
-        if (shown->hasChildren(i)) l.state |= HasSteps | (isExpanded(i) ? Open : 0);
-        if (i.row() + 1 < shown->rowCount(parent)) l.state |= HasNext;
-        if (selection && selection->isSelected(i)) l.state |= Selected;
-        if (selection && selection->isSelected(time)) l.state |= TimeSelected;
-        if (current == i) l.state |= Current;
-        if (current == time) l.state |= TimeCurrent;
-        if (hover_.isValid() && hover_.model() == shown && hover_.row() == i.row() &&
-            hover_.parent() == parent)
-            l.state |= Hovered;
-        l.hash = qHash(l.text) ^ (qHash(l.time) << 1);
+        if (before) {
+            l.text = before->text;
+            l.fore = before->fore;
+            if (hasTime(*l.entry)) l.time = time.data(Qt::DisplayRole).toString();
+        } else {
+            // A long line that grows beyond its end looks the same.
+            const QString text = i.data(Qt::DisplayRole).toString();
+            l.text = text.left(visible_.length(text, font(), header()->sectionSize(0)));
+            l.time = time.data(Qt::DisplayRole).toString();
+            const QVariant fore = i.data(Qt::ForegroundRole);
+            if (fore.isValid()) l.fore = fore.value<QColor>().rgba();
+        }
+        l.hash =
+            before && l.time == before->time ? before->hash : qHash(l.text) ^ (qHash(l.time) << 1);
         lines.push_back(std::move(l));
     }
     return lines;
+}
+
+void TraceView::changeQuietly(const std::function<void()>& change) {
+    QWidget* port = viewport();
+    // Updates already held back, or a view not shown, are left as they are. The flag is set
+    // itself, where setUpdatesEnabled(true) would update the whole view again: the viewport has
+    // no children it would have to reach.
+    const bool quiet = port->isVisible() && port->updatesEnabled();
+    if (quiet) port->setAttribute(Qt::WA_UpdatesDisabled);
+    change();
+    if (!quiet) return;
+    port->setAttribute(Qt::WA_UpdatesDisabled, false);
+    executeDelayedItemsLayout();
+    const Frame frame = frameNow();
+    if (!picturesEntries(frame)) {
+        port->update();
+        return;
+    }
+    // A line at the same place as one in the picture that reads as it, in the same state, looks
+    // as it; the rest is painted again, lines next to each other together.
+    QRegion changed;
+    int from = 0, to = 0;  // the rows changed that are not in `changed` yet
+    int bottom = 0;        // where the lines end
+    std::size_t inPicture = 0;
+    for (QModelIndex i = indexAt(QPoint(0, 0)).siblingAtColumn(0); i.isValid(); i = indexBelow(i)) {
+        Line l;
+        placeLine(l, i);
+        if (l.top >= frame.size.height()) break;
+        bottom = l.top + l.height;
+        const TraceEntry& entry = *TraceModel::entryOf(i);
+        const Line* before = inPictureAt(l.top, inPicture);
+        const bool same =
+            before && before->height == l.height && before->state == l.state &&
+            before->depth == l.depth &&
+            (before->entry == &entry ||
+             (sameLine(*before->entry, entry) && hasTime(*before->entry) == hasTime(entry) &&
+              (!hasTime(entry) || before->entry->time == entry.time)));
+        if (same) continue;
+        if (l.top != to) {
+            if (to > from) changed += QRect(0, from, frame.size.width(), to - from);
+            from = l.top;
+        }
+        to = l.top + l.height;
+    }
+    if (to > from) changed += QRect(0, from, frame.size.width(), to - from);
+    // Below the last line, where lines may have been.
+    if (bottom < frame.size.height())
+        changed += QRect(0, bottom, frame.size.width(), frame.size.height() - bottom);
+    port->update(changed);
+}
+
+void TraceView::setModel(QAbstractItemModel* model) {
+    entriesChanged_ = true;
+    QTreeView::setModel(model);
+}
+
+void TraceView::reset() {
+    entriesChanged_ = true;
+    QTreeView::reset();
+}
+
+void TraceView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                            const QList<int>& roles) {
+    entriesChanged_ = true;
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void TraceView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        entriesChanged_ = true;
+        viewport()->update();
+    }
+    QTreeView::changeEvent(event);
+}
+
+void TraceView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    // An entry removed may leave its place in memory to a new one.
+    entriesChanged_ = true;
+    QTreeView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 std::vector<TraceView::Run> TraceView::runsFrom(const std::vector<Line>& lines) const {
@@ -150,7 +267,7 @@ void TraceView::paintEvent(QPaintEvent* event) {
     executeDelayedItemsLayout();
     QWidget* port = viewport();
     const Frame frame = frameNow();
-    std::vector<Line> lines = linesShown();
+    std::vector<Line> lines = linesShown(frame);
     const bool same = frame == frame_ && !picture_.isNull();
     const int width = frame.size.width();
     // A line that looks as one in the picture is copied from there, wherever it moved; lines that
@@ -189,6 +306,7 @@ void TraceView::paintEvent(QPaintEvent* event) {
     if (!inPlace) std::swap(picture_, spare_);
     lines_ = std::move(lines);
     frame_ = frame;
+    entriesChanged_ = false;
     QPainter on(port);
     for (const QRect& r : event->region())
         on.drawPixmap(QRectF(r), picture_,

@@ -199,6 +199,20 @@ bool TracedText::is(std::u16string_view text) const {
     return size() == text.size() && commonFront(root_, text, text.size()) == text.size();
 }
 
+bool TracedText::sameAs(const TracedText& other) const {
+    if (root_ == other.root_) return true;
+    // The longest text compared by its characters.
+    constexpr std::size_t shortText = 64;
+    if (size() != other.size() || size() > shortText) return false;
+    char16_t characters[shortText];
+    std::size_t at = 0;
+    read(shortText, [&](std::u16string_view p) {
+        std::copy(p.begin(), p.end(), characters + at);
+        at += p.size();
+    });
+    return other.is(std::u16string_view(characters, at));
+}
+
 void TracedText::read(std::size_t length,
                       const std::function<void(std::u16string_view)>& piece) const {
     auto each = [&](std::u16string_view p) {

@@ -18,6 +18,9 @@ class TracedText {
     std::size_t size() const;
     // Whether this is `text`.
     bool is(std::u16string_view text) const;
+    // Whether this and `other` are the same text: told at once where one was kept after the
+    // other unchanged, or where both are short; a long text kept apart counts as another.
+    bool sameAs(const TracedText& other) const;
     // Calls `piece` with the first `length` characters (all of them at most), in order, in one
     // or more pieces.
     void read(std::size_t length, const std::function<void(std::u16string_view)>& piece) const;

@@ -238,21 +238,24 @@ void Tracer::flush() {
     if (waiting_.empty()) return;
     shownAt_.start();
     const TraceEntry* newest = waiting_.back().get();
-    model_.show(std::move(waiting_));
-    waiting_.clear();
-    // The newest event is shown open and the one before is closed again: the learner reads the
-    // last handler's steps, and opens an older one when it matters. (A view with every event
-    // open would also lay out all their lines at every batch.)
-    if (view_->model() == &filter_) {
-        // Under a search, everything that matches is shown open.
-        expanded_ = newest;
-        view_->expandAll();
-    } else {
-        if (expanded_) view_->collapse(model_.indexOf(*expanded_));
-        expanded_ = newest;
-        view_->openWithItsEvents(model_.indexOf(*newest));
-    }
-    if (view_->isVisible()) view_->scrollToEnd();
+    // The view paints again only the lines that changed, not all it shows.
+    view_->changeQuietly([&] {
+        model_.show(std::move(waiting_));
+        waiting_.clear();
+        // The newest event is shown open and the one before is closed again: the learner reads
+        // the last handler's steps, and opens an older one when it matters. (A view with every
+        // event open would also lay out all their lines at every batch.)
+        if (view_->model() == &filter_) {
+            // Under a search, everything that matches is shown open.
+            expanded_ = newest;
+            view_->expandAll();
+        } else {
+            if (expanded_) view_->collapse(model_.indexOf(*expanded_));
+            expanded_ = newest;
+            view_->openWithItsEvents(model_.indexOf(*newest));
+        }
+        if (view_->isVisible()) view_->scrollToEnd();
+    });
 }
 
 void Tracer::eventStarted(const forms::EventInfo& event) {
@@ -364,7 +367,12 @@ void Tracer::writeEnded(const forms::String& after) {
     TraceEntry* write = open_.back().entry;
     LastWrite& last = *open_.back().written;
     open_.pop_back();
-    if (write && !write->value.is(after)) write->value = kept(write->control, write->member, after);
+    if (write && !write->value.is(after)) {
+        write->value = kept(write->control, write->member, after);
+        // A write shown while its handler is under way (stopped at, or behind a dialog) shows
+        // the value it left once it has left it.
+        model_.changed(*write);
+    }
     // What the member's last writer left, sharing with the trace's value or with its own.
     last.after = write ? write->value : last.after.keep(after);
     if (open_.empty()) emit changed();

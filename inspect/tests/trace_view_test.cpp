@@ -4,6 +4,7 @@
 #include "inspected.h"
 #include "programs.h"
 #include "trace_line_delegate.h"
+#include "trace_model.h"
 #include "trace_scroll_bar.h"
 
 #include <QAbstractButton>
@@ -174,6 +175,78 @@ class TraceViewTest : public QObject {
                      p.drawText(QRect(QPoint(0, 0), size),
                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
                  }));
+    }
+
+    // A line shown where one of the same text was takes that one's text without writing its own
+    // out: it does so only where the two lines read the same.
+    void aLineTakesAnothersTextOnlyWhereTheyReadTheSame() {
+        const TracedText mario(u"Mario"), maria(u"Maria"), empty;
+        const std::u16string longName(200, u'x');
+        const auto step = [](TraceEntry::Kind kind, const char* member, TracedText value,
+                             TracedText before = {}) {
+            TraceEntry e(kind);
+            e.control = "Text2";
+            e.member = member;
+            e.value = std::move(value);
+            e.before = std::move(before);
+            return e;
+        };
+        const auto dispatch = [](std::int32_t id, const char16_t* member, const char16_t* value) {
+            TraceEntry e(TraceEntry::Kind::Dispatch);
+            e.control = "CommonDialog1";
+            e.dispatchMember = member;
+            e.id = id;
+            e.value = TracedText(value);
+            e.valueType = forms::ValueType::Integer;
+            return e;
+        };
+        const auto event = [](bool handled) {
+            TraceEntry e(TraceEntry::Kind::Event);
+            e.event = {"Form2", "cmdVisualizza", "Click", handled};
+            return e;
+        };
+        TraceEntry pending = step(TraceEntry::Kind::Read, "Text", {});
+        pending.pending = true;
+        TraceEntry ended = step(TraceEntry::Kind::Write, "Text", mario, empty);
+        ended.notMade = true;
+        TraceEntry called(TraceEntry::Kind::Call), calledOther(TraceEntry::Kind::Call);
+        called.control = calledOther.control = "List1";
+        called.member = calledOther.member = "AddItem";
+        called.arguments = {u"Bari"};
+        calledOther.arguments = {u"Lecce"};
+        // Whether the two are told to read the same as `same` says, and then do.
+        const auto told = [](const TraceEntry& a, const TraceEntry& b, bool same) {
+            return sameLine(a, b) == same && (!same || lineOf(a, false) == lineOf(b, false));
+        };
+        using Kind = TraceEntry::Kind;
+        QVERIFY2(told(step(Kind::Read, "Text", mario), step(Kind::Read, "Text", mario), true),
+                 "the same value kept");
+        QVERIFY2(told(step(Kind::Read, "Text", mario),
+                      step(Kind::Read, "Text", TracedText(u"Mario")), true),
+                 "the same short value kept apart");
+        QVERIFY2(told(step(Kind::Read, "Text", mario), step(Kind::Read, "Text", maria), false),
+                 "another value");
+        QVERIFY2(told(step(Kind::Read, "Text", mario), step(Kind::Read, "Tag", mario), false),
+                 "another member");
+        QVERIFY2(told(step(Kind::Read, "Text", {}), pending, false), "a read not made yet");
+        QVERIFY2(told(step(Kind::Write, "Text", mario, empty),
+                      step(Kind::Write, "Text", mario, maria), false),
+                 "another value before");
+        QVERIFY2(told(step(Kind::Write, "Text", mario, empty), ended, false),
+                 "a write the program ended before");
+        QVERIFY2(told(step(Kind::Read, "Text", mario), step(Kind::Write, "Text", mario), false),
+                 "a read and a write");
+        QVERIFY2(told(dispatch(6, u"Color", u"255"), dispatch(6, u"Color", u"255"), true),
+                 "the same get");
+        QVERIFY2(told(dispatch(6, u"Color", u"255"), dispatch(6, u"Color", u"0"), false),
+                 "another value got");
+        QVERIFY2(told(dispatch(6, u"Color", u"0"), dispatch(9, u"FontBold", u"0"), false),
+                 "another member got");
+        QVERIFY2(told(event(true), event(false), false), "an event with and without its handler");
+        QVERIFY2(told(called, calledOther, false), "a call with other arguments");
+        QVERIFY2(told(step(Kind::Read, "Text", TracedText(longName)),
+                      step(Kind::Read, "Text", TracedText(longName)), false),
+                 "a long value kept apart");
     }
 
     void aBurstOfPressesReachesTheViewWhole() {
