@@ -113,21 +113,27 @@ class TraceViewTest : public QObject {
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("at the top") << 500 << 0 << false << true;
-        QTest::newRow("in the middle") << 500 << 250 << false << true;
-        QTest::newRow("at the end") << 500 << 500 << false << true;
-        QTest::newRow("a long slider") << 20 << 7 << false << true;
-        QTest::newRow("nothing to scroll") << 0 << 0 << false << true;
-        QTest::newRow("on a dark desktop") << 500 << 120 << true << true;
-        QTest::newRow("disabled") << 500 << 120 << false << false;
+        QTest::addColumn<Qt::Orientation>("orientation");
+        const Qt::Orientation down = Qt::Vertical, across = Qt::Horizontal;
+        QTest::newRow("at the top") << 500 << 0 << false << true << down;
+        QTest::newRow("in the middle") << 500 << 250 << false << true << down;
+        QTest::newRow("at the end") << 500 << 500 << false << true << down;
+        QTest::newRow("a long slider") << 20 << 7 << false << true << down;
+        QTest::newRow("nothing to scroll") << 0 << 0 << false << true << down;
+        QTest::newRow("on a dark desktop") << 500 << 120 << true << true << down;
+        QTest::newRow("disabled") << 500 << 120 << false << false << down;
+        QTest::newRow("across, at the start") << 500 << 0 << false << true << across;
+        QTest::newRow("across, at the end") << 500 << 500 << false << true << across;
+        QTest::newRow("across, a long slider") << 20 << 7 << false << true << across;
     }
     void theScrollBarLooksAsTheStylePaintsIt() {
         QFETCH(int, maximum);
         QFETCH(int, value);
         QFETCH(bool, dark);
         QFETCH(bool, enabled);
-        TraceScrollBar kept(Qt::Vertical);
-        QScrollBar plain(Qt::Vertical);
+        QFETCH(Qt::Orientation, orientation);
+        TraceScrollBar kept(orientation);
+        QScrollBar plain(orientation);
         QPalette palette = plain.palette();
         if (dark)
             for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
@@ -136,7 +142,7 @@ class TraceViewTest : public QObject {
             bar->setAutoFillBackground(true);
             bar->setPalette(palette);
             bar->setEnabled(enabled);
-            bar->resize(16, 240);
+            bar->resize(orientation == Qt::Vertical ? QSize(16, 240) : QSize(240, 16));
             bar->setPageStep(15);
         }
         // The same bar moved on: what it keeps follows what changed.
