@@ -20,8 +20,13 @@ qsizetype VisibleText::length(const QString& text, const QFont& font, int width)
         if (c < advances_.size()) {
             a = advances_[c];
             if (a < 0) a = advances_[c] = metrics_->horizontalAdvance(text[i]);
-        } else {
+        } else if (c >= 0x2000 && c < 0x2C00) {
+            // Punctuation, arrows and symbols stand on their own, as Latin-1 does.
             a = metrics_->horizontalAdvance(text[i]);
+        } else {
+            // Letters of other scripts may join, combine or run from right to left, so the
+            // front's width is not the sum of its characters': the whole line is kept.
+            return text.size();
         }
         advance += a;
         if (advance > width) return std::min(text.size(), i + 4);

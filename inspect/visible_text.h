@@ -12,7 +12,8 @@
 class VisibleText {
   public:
     // The length of the front of `text` that shows in `width` pixels of `font`, with a few
-    // characters to spare: what lies beyond is cut off at the line's end.
+    // characters to spare: what lies beyond is cut off at the line's end. Its whole length where
+    // it has letters beyond Latin-1, whose widths depend on their neighbours.
     qsizetype length(const QString& text, const QFont& font, int width);
     // `font`'s key, kept while the font is the same.
     const QString& fontKey(const QFont& font);

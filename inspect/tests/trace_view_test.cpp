@@ -6,6 +6,7 @@
 #include "trace_line_delegate.h"
 #include "trace_model.h"
 #include "trace_scroll_bar.h"
+#include "visible_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -181,6 +182,38 @@ class TraceViewTest : public QObject {
                      p.drawText(QRect(QPoint(0, 0), size),
                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
                  }));
+    }
+
+    // The front of a line kept as what shows in a width looks, cut off at that width, as the whole
+    // line does: also where characters join, combine or run from right to left.
+    void theFrontKeptShowsWhatTheWholeLineShows_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a long greeting")
+            << "write Text1.Text: \"\" → \"" + QString("Ciao Anna").repeated(30);
+        QTest::newRow("pairs drawn closer")
+            << "read Text1.Text → \"" + QString("AVATAR WAVE Tottenham ").repeated(12);
+        QTest::newRow("joined letters")
+            << "read Text2.Text → \"" + QString("مرحبا بالعالم ").repeated(20);
+        QTest::newRow("right to left among left to right")
+            << "write Text1.Text: \"שלום\" → \"" + QString("שלום עולם abc ").repeated(16);
+        QTest::newRow("combining marks") << QString("e\u0301\u0323").repeated(120);
+        QTest::newRow("conjuncts") << QString("क्षत्रिय ").repeated(30);
+    }
+    void theFrontKeptShowsWhatTheWholeLineShows() {
+        QFETCH(QString, text);
+        const QSize size(320, 17);
+        const QFont font = QApplication::font();
+        const auto drawn = [&](const QString& shown) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            drawOneLine(p, size, shown);
+            return image;
+        };
+        VisibleText visible;
+        QCOMPARE(drawn(text.left(visible.length(text, font, size.width()))), drawn(text));
     }
 
     // A line shown where one of the same text was takes that one's text without writing its own
