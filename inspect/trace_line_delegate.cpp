@@ -1,6 +1,9 @@
 // The trace view's lines, painted on one line each.
 #include "trace_line_delegate.h"
 
+#include "trace_model.h"
+
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QPainter>
 
@@ -52,22 +55,40 @@ void drawOneLine(QPainter& painter, QSize size, const QString& text) {
 
 QSize TraceLineDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
-    QStyleOptionViewItem o(option);
-    initStyleOption(&o, index);
-    const Measured m{o.text,
-                     visible_.fontKey(o.font),
-                     o.features,
-                     o.decorationSize,
-                     o.decorationPosition,
-                     o.icon.cacheKey(),
-                     o.displayAlignment,
-                     o.direction,
-                     o.widget ? o.widget->style() : QApplication::style()};
+    // A search shows the trace's entries through its filter.
+    const auto* filter = qobject_cast<const QAbstractProxyModel*>(index.model());
+    const QModelIndex line = filter ? filter->mapToSource(index) : index;
+    if (!qobject_cast<const TraceModel*>(line.model()))
+        return QStyledItemDelegate::sizeHint(option, index);
+    follow(line.model());
+    const Measured m{TraceModel::entryOf(line),
+                     line.column(),
+                     changes_,
+                     visible_.fontKey(option.font),
+                     option.decorationSize,
+                     option.decorationPosition,
+                     option.displayAlignment,
+                     option.direction,
+                     option.widget ? option.widget->style() : QApplication::style()};
     for (const auto& [known, size] : measured_)
         if (size.isValid() && known == m) return size;
     auto& kept = measured_[nextMeasured_++ % measured_.size()];
     kept = {m, QStyledItemDelegate::sizeHint(option, index)};
     return kept.second;
+}
+
+void TraceLineDelegate::forgetSizes() const { ++changes_; }
+
+void TraceLineDelegate::follow(const QAbstractItemModel* trace) const {
+    if (followed_ == trace) return;
+    if (followed_) disconnect(followed_, nullptr, this, nullptr);
+    followed_ = trace;
+    ++changes_;
+    const auto changed = [this] { ++changes_; };
+    connect(trace, &QAbstractItemModel::dataChanged, this, changed);
+    connect(trace, &QAbstractItemModel::rowsAboutToBeRemoved, this, changed);
+    connect(trace, &QAbstractItemModel::modelAboutToBeReset, this, changed);
+    connect(trace, &QAbstractItemModel::layoutAboutToBeChanged, this, changed);
 }
 
 void TraceLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

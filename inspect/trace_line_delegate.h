@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <array>
 #include <utility>
@@ -24,10 +25,12 @@ class TraceLineDelegate : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
-    // The standard delegate's size, kept for the few lines it was last worked out for: the view
-    // asks again for its first line's at every line added, and the standard one lays its text
-    // out.
+    // The standard delegate's size of a trace entry's line, kept for the few lines it was last
+    // worked out for until the trace says a line changed or went: the view asks again for its
+    // first line's and its time's at every line added, and working it out writes the line out.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The sizes kept are worked out anew: the lines are written in another language.
+    void forgetSizes() const;
 
   private:
     // What a picture shows: the part of the text that shows, its colours, font, size and pixel
@@ -43,22 +46,29 @@ class TraceLineDelegate : public QStyledItemDelegate {
                               p.ratio);
         }
     };
-    // What the standard delegate's size of a line depends on.
+    // What the standard delegate's size of a line depends on: the entry, the column, the trace's
+    // changes since, and the view's options.
     struct Measured {
-        QString text, font;
-        QStyleOptionViewItem::ViewItemFeatures features;
+        const void* entry;
+        int column;
+        quint64 changes;
+        QString font;
         QSize decoration;
         QStyleOptionViewItem::Position decorationAt;
-        qint64 icon;
         Qt::Alignment alignment;
         Qt::LayoutDirection direction;
         const QStyle* style;
         bool operator==(const Measured&) const = default;
     };
+    // Counts the changes of `trace` that may change a line's look or leave an entry's place in
+    // memory to another, from the first size asked for in it on.
+    void follow(const QAbstractItemModel* trace) const;
     // The sizes last worked out, the oldest replaced first: the view asks for its first line's
     // and its time's in turn.
     mutable std::array<std::pair<Measured, QSize>, 4> measured_{};
     mutable std::size_t nextMeasured_ = 0;
+    mutable QPointer<const QAbstractItemModel> followed_;
+    mutable quint64 changes_ = 0;
     // The pictures of texts drawn on the plain ground; dropped all at once when full.
     mutable QHash<Picture, QPixmap> drawn_;
     mutable VisibleText visible_;

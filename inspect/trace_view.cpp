@@ -1,5 +1,6 @@
 // The trace's tree view, painting anew only the lines whose look changed.
 #include "trace_view.h"
+#include "trace_line_delegate.h"
 #include "trace_model.h"
 #include "trace_scroll_bar.h"
 
@@ -17,6 +18,17 @@ namespace {
 // Whether `entry`'s line has a time: an event's and a step of the top level's.
 bool hasTime(const TraceEntry& entry) {
     return entry.kind == TraceEntry::Kind::Event || !entry.parent;
+}
+
+// Whether `entry`'s line reads as `kept`'s, the line of an entry unchanged since it was painted.
+bool readsAs(const TraceEntry& kept, const TraceEntry& entry) {
+    return &kept == &entry || sameLine(kept, entry);
+}
+
+// Whether `entry`'s line has `kept`'s time, or neither has one.
+bool sameTime(const TraceEntry& kept, const TraceEntry& entry) {
+    return &kept == &entry ||
+           (hasTime(kept) ? hasTime(entry) && kept.time == entry.time : !hasTime(entry));
 }
 
 // What a line's state adds to its look.
@@ -126,22 +138,25 @@ std::vector<TraceView::Line> TraceView::linesShown(const Frame& frame) const {
         if (l.top >= height) break;
         if (traced) l.entry = TraceModel::entryOf(i);
         const Line* before = fromPicture ? inPictureAt(l.top, inPicture) : nullptr;
-        if (before && !sameLine(*before->entry, *l.entry)) before = nullptr;
-        const QModelIndex time = i.siblingAtColumn(1);
-        if (before) {
+        const bool sameText = before && readsAs(*before->entry, *l.entry);
+        const bool same = sameText && sameTime(*before->entry, *l.entry);
+        if (sameText) {
             l.text = before->text;
             l.fore = before->fore;
-            if (hasTime(*l.entry)) l.time = time.data(Qt::DisplayRole).toString();
         } else {
             // A long line that grows beyond its end looks the same.
             const QString text = i.data(Qt::DisplayRole).toString();
             l.text = text.left(visible_.length(text, font(), header()->sectionSize(0)));
-            l.time = time.data(Qt::DisplayRole).toString();
             const QVariant fore = i.data(Qt::ForegroundRole);
             if (fore.isValid()) l.fore = fore.value<QColor>().rgba();
         }
-        l.hash =
-            before && l.time == before->time ? before->hash : qHash(l.text) ^ (qHash(l.time) << 1);
+        if (same) {
+            l.time = before->time;
+            l.hash = before->hash;
+        } else {
+            l.time = i.siblingAtColumn(1).data(Qt::DisplayRole).toString();
+            l.hash = qHash(l.text) ^ (qHash(l.time) << 1);
+        }
         lines.push_back(std::move(l));
     }
     return lines;
@@ -176,12 +191,9 @@ void TraceView::changeQuietly(const std::function<void()>& change) {
         bottom = l.top + l.height;
         const TraceEntry& entry = *TraceModel::entryOf(i);
         const Line* before = inPictureAt(l.top, inPicture);
-        const bool same =
-            before && before->height == l.height && before->state == l.state &&
-            before->depth == l.depth &&
-            (before->entry == &entry ||
-             (sameLine(*before->entry, entry) && hasTime(*before->entry) == hasTime(entry) &&
-              (!hasTime(entry) || before->entry->time == entry.time)));
+        const bool same = before && before->height == l.height && before->state == l.state &&
+                          before->depth == l.depth && readsAs(*before->entry, entry) &&
+                          sameTime(*before->entry, entry);
         if (same) continue;
         if (l.top != to) {
             if (to > from) changed += QRect(0, from, frame.size.width(), to - from);
@@ -215,6 +227,8 @@ void TraceView::dataChanged(const QModelIndex& topLeft, const QModelIndex& botto
 void TraceView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         entriesChanged_ = true;
+        if (const auto* lines = dynamic_cast<const TraceLineDelegate*>(itemDelegate()))
+            lines->forgetSizes();
         viewport()->update();
     }
     QTreeView::changeEvent(event);

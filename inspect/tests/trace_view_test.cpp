@@ -305,6 +305,30 @@ class TraceViewTest : public QObject {
         QCOMPARE(inspected.trace().filter(QStringLiteral("cmdVisualizza_Click")).size(), presses);
     }
 
+    // The lines' height is worked out once and kept while the lines stay: a larger font, and
+    // the lines after a Clear, are measured anew.
+    void theLinesAreAsTallAsTheirFont() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript));
+        QTreeView* view = traceView(inspected);
+        const auto lineHeight = [&] {
+            QCoreApplication::processEvents();
+            return view->visualRect(view->model()->index(0, 0)).height();
+        };
+        const int before = lineHeight();
+        QVERIFY(before >= view->fontMetrics().height());
+        QFont larger = view->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        view->setFont(larger);
+        QVERIFY(QTest::qWaitFor([&] { return lineHeight() >= QFontMetrics(larger).height(); }));
+        view->setFont(QFont());
+        QVERIFY(QTest::qWaitFor([&] { return lineHeight() == before; }));
+        inspected.clearTrace();
+        QVERIFY(inspected.run("click cmdVisualizza"));
+        QVERIFY(showsEvents(view, 1));
+        QCOMPARE(lineHeight(), before);
+    }
+
     void aLongValueIsCutWhereShownAndWholeWhenCopied() {
         Inspected inspected("greetwin", "Form1");
         const QString name(500, QLatin1Char('x'));
