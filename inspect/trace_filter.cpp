@@ -65,7 +65,6 @@ bool shownUnder(const TraceEntry& entry, const TraceCriteria& c) {
 }
 
 TraceFilter::TraceFilter(TraceModel& source) : source_(source) {
-    setSourceModel(&source);
     // An entry shown brings the events it happened in along.
     setRecursiveFilteringEnabled(true);
     connect(&source, &QAbstractItemModel::rowsInserted, this, &TraceFilter::collect);
@@ -80,7 +79,13 @@ TraceFilter::TraceFilter(TraceModel& source) : source_(source) {
 
 void TraceFilter::setCriteria(const TraceCriteria& criteria) {
     criteria_ = criteria;
-    invalidateFilter();
+    // The filter follows the trace only while something narrows it: following the whole trace,
+    // it would map every line added for no view.
+    QAbstractItemModel* followed = criteria.empty() ? nullptr : &source_;
+    if (sourceModel() != followed)
+        setSourceModel(followed);
+    else
+        invalidateFilter();
 }
 
 bool TraceFilter::filterAcceptsRow(int row, const QModelIndex& parent) const {
