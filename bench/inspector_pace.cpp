@@ -9,9 +9,9 @@
 // clicks the real button with the mouse every 80 ms, the event loop running in between as it
 // runs for a user (the trace's updates and every repaint among it). The figure is the
 // process's processor time over the presses and the pauses after them, divided by the
-// presses. It prints the median of both and the median of the per-round ratios. The presses
-// and pauses are `pressPaced`, for `valgrind --tool=callgrind --toggle-collect='*pressPaced*'`
-// to count their instructions.
+// presses. It prints the median of both and the median of the per-round ratios, with the
+// middle half of those ratios. The presses and pauses are `pressPaced`, for
+// `valgrind --tool=callgrind --toggle-collect='*pressPaced*'` to count their instructions.
 #include "greeting_round.h"
 
 #include <QAbstractButton>
@@ -90,6 +90,10 @@ int main(int argc, char** argv) {
         presses, apart, rounds);
     std::printf("  without the inspector  %8.3f ms\n", median(plain));
     std::printf("  with the inspector     %8.3f ms\n", median(traced));
-    std::printf("  ratio                  %8.2f\n", median(ratios));
+    // A round's ratio moves by a fifth or more from round to round: the spread says how far the
+    // median can be trusted.
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("  ratio                  %8.2f   (middle half of the rounds: %.2f to %.2f)\n",
+                median(ratios), ratios[ratios.size() / 4], ratios[ratios.size() * 3 / 4]);
     return 0;
 }
