@@ -171,12 +171,10 @@ void Tracer::place(TraceEntry& e, const std::source_location& where) const {
         e.place = {static_cast<int>(where.line()), static_cast<int>(where.column())};
         return;
     }
-    if (e.kind != TraceEntry::Kind::Read || !sources_ || open_.empty() || !open_.back().entry)
-        return;
-    const TraceEntry* event = open_.back().entry;
-    if (event->kind != TraceEntry::Kind::Event) return;
-    if (const Handler* handler = sources_->find(event->event))
-        e.place = handler->placeOf(e.control, e.member, lastPlace(*event));
+    if (e.kind != TraceEntry::Kind::Read || open_.empty() || !open_.back().entry) return;
+    const Open& event = open_.back();
+    if (event.kind == TraceEntry::Kind::Event && event.handler)
+        e.place = event.handler->placeOf(e.control, e.member, lastPlace(*event.entry));
 }
 
 TraceEntry* Tracer::add(std::unique_ptr<TraceEntry> e) {
@@ -280,7 +278,9 @@ void Tracer::eventStarted(const forms::EventInfo& event) {
             recorded = model_.add(*open_.back().entry, std::move(e));
         }
     }
-    open_.push_back({TraceEntry::Kind::Event, recorded, event});
+    // The handler's code is looked for once, not at every read it makes.
+    open_.push_back({TraceEntry::Kind::Event, recorded, event, nullptr,
+                     sources_ ? sources_->find(event) : nullptr});
     if (stepper_) stepper_->reachedEvent(recorded, event);
 }
 

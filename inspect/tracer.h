@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+struct Handler;
 class HandlerSources;
 class Stepper;
 class TraceView;
@@ -104,7 +105,8 @@ class Tracer : public QObject, public forms::Observer {
         TraceEntry::Kind kind;
         TraceEntry* entry;         // nullptr: not recorded (paused, or inside a step not recorded)
         forms::EventInfo event{};  // an event: which
-        LastWrite* written = nullptr;  // a write: its record as the member's last
+        LastWrite* written = nullptr;      // a write: its record as the member's last
+        const Handler* handler = nullptr;  // an event: its handler's code, where it is known
     };
 
     // Sets where `entry` was made from: `where`, or for a read without a line, the next line of
