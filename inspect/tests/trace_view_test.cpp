@@ -317,11 +317,12 @@ class TraceViewTest : public QObject {
         };
         const int before = lineHeight();
         QVERIFY(before >= view->fontMetrics().height());
-        QFont larger = view->font();
+        const QFont original = view->font();
+        QFont larger = original;
         larger.setPointSizeF(larger.pointSizeF() * 2);
         view->setFont(larger);
         QVERIFY(QTest::qWaitFor([&] { return lineHeight() >= QFontMetrics(larger).height(); }));
-        view->setFont(QFont());
+        view->setFont(original);
         QVERIFY(QTest::qWaitFor([&] { return lineHeight() == before; }));
         inspected.clearTrace();
         QVERIFY(inspected.run("click cmdVisualizza"));
