@@ -9,6 +9,7 @@
 // setPlainText("Ciao " + name + toPlainText()). Each step ends with a synchronous repaint and
 // the events that are ready. Medians are printed. Memory is the process's resident set and
 // the heap in use with the window at 1 KB and at 1 MB, measured before the plain widget exists.
+#include "driver/stats.h"
 #include "form1.h"
 #include "forms_test.h"
 #include "process_memory.h"
@@ -23,6 +24,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+using xbench::median;
 
 namespace {
 
@@ -46,11 +49,6 @@ double timed(Step step) {
     timer.start();
     step();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 long residentKb() { return forms::testing::processStatusKb("VmRSS"); }

@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,9 +38,4 @@ GreetingRound::~GreetingRound() {
 
 QAbstractButton* GreetingRound::showButton() const {
     return control<QAbstractButton>(window_, "cmdVisualizza");
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }

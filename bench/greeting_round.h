@@ -27,5 +27,3 @@ class GreetingRound {
     std::unique_ptr<forms::Program> program_;
     QWidget* window_ = nullptr;
 };
-
-double median(std::vector<double> values);

@@ -13,6 +13,7 @@
 // name box, then in the greeting box, each holding the longest text. Last, a thousand presses with
 // an empty name: the median press at the start and after, and the heap kept per press; and a
 // hundred presses of a 100 K name, with the heap they keep per greeting character.
+#include "driver/stats.h"
 #include "form1.h"
 #include "forms_test.h"
 #include "process_memory.h"
@@ -32,6 +33,8 @@
 #include <map>
 #include <vector>
 
+using xbench::median;
+
 namespace {
 
 using forms::testing::control;
@@ -48,11 +51,6 @@ double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 struct Greeting {

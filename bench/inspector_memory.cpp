@@ -10,6 +10,7 @@
 // a letter there and presses the real button. The heap in use and the resident set are taken
 // after the first press and after the last, with the allocator's free memory given back first;
 // their growth is printed per press, median of the rounds, for both.
+#include "driver/stats.h"
 #include "greeting_round.h"
 #include "process_memory.h"
 #include "tracer.h"
@@ -26,6 +27,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+using xbench::median;
 
 using namespace forms::testing;
 

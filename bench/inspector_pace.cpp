@@ -12,6 +12,7 @@
 // presses. It prints the median of both and the median of the per-round ratios, with the
 // middle half of those ratios. The presses and pauses are `pressPaced`, for
 // `valgrind --tool=callgrind --toggle-collect='*pressPaced*'` to count their instructions.
+#include "driver/stats.h"
 #include "greeting_round.h"
 
 #include <QAbstractButton>
@@ -20,13 +21,14 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
+
+using xbench::median;
 
 using namespace forms::testing;
 
@@ -92,8 +94,7 @@ int main(int argc, char** argv) {
     std::printf("  with the inspector     %8.3f ms\n", median(traced));
     // A round's ratio moves by a fifth or more from round to round: the spread says how far the
     // median can be trusted.
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("  ratio                  %8.2f   (middle half of the rounds: %.2f to %.2f)\n",
-                median(ratios), ratios[ratios.size() / 4], ratios[ratios.size() * 3 / 4]);
+    std::printf("  ratio                  %8.2f   (middle half of the rounds: %s)\n",
+                median(ratios), xbench::middleHalf(ratios).c_str());
     return 0;
 }

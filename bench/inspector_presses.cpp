@@ -10,6 +10,7 @@
 // and how many greeting events the inspector's trace holds at the end of its rounds. With
 // --alone it runs only the rounds without the inspector: the presses are `pressAll`, for
 // `valgrind --tool=callgrind --toggle-collect='*pressAll*'` to count their instructions.
+#include "driver/stats.h"
 #include "greeting_round.h"
 #include "tracer.h"
 
@@ -24,6 +25,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+using xbench::median;
 
 using namespace forms::testing;
 

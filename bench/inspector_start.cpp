@@ -9,6 +9,7 @@
 // form's window has been painted and, under the inspector, the trace view too with lines in it,
 // and ends there. It prints, for each program, the median of both and the median of the
 // per-round ratios. One unrecorded round goes first.
+#include "driver/stats.h"
 #include "inspected_programs.h"
 #include "inspector_window.h"
 
@@ -24,12 +25,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using xbench::median;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+namespace {
 
 double nowMs() {
     timespec t{};
