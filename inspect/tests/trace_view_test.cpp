@@ -1,6 +1,7 @@
 // The Trace page as the learner reads it while the program runs: the lines reach the view by
 // themselves, without copying, the newest event open and the ones before it closed, a burst of
-// presses whole, and a long value cut where it is shown but whole when copied.
+// presses whole, and a long value cut where it is shown but whole when copied; and as a screen
+// reader reads it and the keys walk it.
 #include "inspected.h"
 #include "programs.h"
 #include "trace_line_delegate.h"
@@ -9,6 +10,7 @@
 #include "visible_text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -58,6 +60,61 @@ class TraceViewTest : public QObject {
         QVERIFY(view->isExpanded(clear));
         QCOMPARE(shownLines(view, clear), QStringList{"write Text1.Text: \"Ciao Mario\" → \"\""});
         QCOMPARE(shownLines(view, press).size(), 13);
+    }
+
+    // A screen reader reads the trace as a tree of lines: each line's text, the newest event
+    // open and the one before it closed, and the line the learner chose as selected.
+    void aScreenReaderReadsTheTraceAsATreeOfLines() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript));
+        inspected.clearTrace();
+        QVERIFY(inspected.run("click cmdVisualizza; click cmdCancella"));
+        QTreeView* view = traceView(inspected);
+        QVERIFY(showsEvents(view, 2));
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(tree && tree->tableInterface());
+        QCOMPARE(tree->role(), QAccessible::Tree);
+        QCOMPARE(tree->text(QAccessible::Name), view->accessibleName());
+        const QString cleared = "write Text1.Text: \"Ciao Mario\" → \"\"";
+        const auto line = [&](int row) { return tree->tableInterface()->cellAt(row, 0); };
+        QCOMPARE(tree->tableInterface()->rowCount(), 3);
+        QCOMPARE(line(0)->text(QAccessible::Name), QStringLiteral("Form2: cmdVisualizza_Click"));
+        QVERIFY(line(0)->state().expandable && !line(0)->state().expanded);
+        QCOMPARE(line(1)->text(QAccessible::Name), QStringLiteral("Form2: cmdCancella_Click"));
+        QVERIFY(line(1)->state().expanded);
+        QCOMPARE(line(2)->text(QAccessible::Name), cleared);
+        QVERIFY(!line(2)->state().selected);
+        QVERIFY(inspected.chooseInTrace(cleared));
+        QVERIFY(line(2)->state().selected);
+    }
+
+    // The keys walk the trace and open and close its events, as in any tree of the desktop.
+    void theKeysWalkTheTraceAndOpenItsEvents() {
+        Inspected inspected("greetwin", "Form1");
+        QVERIFY(inspected.run(greetingScript));
+        inspected.clearTrace();
+        QVERIFY(inspected.run("click cmdVisualizza; click cmdCancella"));
+        QTreeView* view = traceView(inspected);
+        QVERIFY(showsEvents(view, 2));
+        const QAbstractItemModel* model = view->model();
+        const QModelIndex press = model->index(0, 0), clear = model->index(1, 0);
+        view->setFocus();
+        const auto key = [&](Qt::Key k) { QTest::keyClick(view, k); };
+        key(Qt::Key_Home);
+        QCOMPARE(view->currentIndex(), press);
+        key(Qt::Key_Right);
+        QVERIFY(view->isExpanded(press));
+        key(Qt::Key_Down);
+        QCOMPARE(view->currentIndex().data().toString(),
+                 QStringLiteral("read Text2.Text → \"Mario\""));
+        key(Qt::Key_Left);  // to the event the step is in
+        QCOMPARE(view->currentIndex(), press);
+        key(Qt::Key_Left);
+        QVERIFY(!view->isExpanded(press));
+        key(Qt::Key_Down);
+        QCOMPARE(view->currentIndex(), clear);
+        key(Qt::Key_End);
+        QCOMPARE(view->currentIndex().parent(), clear);
     }
 
     // The start's lines are in the view as soon as the event loop has had its first turn,
