@@ -94,23 +94,35 @@ TraceView::Frame TraceView::frameNow() const {
     return f;
 }
 
-void TraceView::placeLine(Line& l, const QModelIndex& i) const {
-    const QRect rect = visualRect(i);
-    l.top = rect.top();
-    l.height = rect.height();
+std::vector<TraceView::Placed> TraceView::linesPlaced() const {
+    std::vector<Placed> lines;
     const QAbstractItemModel* shown = model();
+    if (!shown) return lines;
+    const bool traced = qobject_cast<const TraceModel*>(shown);
     const QItemSelectionModel* selection = selectionModel();
-    const QModelIndex time = i.siblingAtColumn(1), current = currentIndex(), parent = i.parent();
-    for (QModelIndex p = parent; p.isValid(); p = p.parent()) ++l.depth;
-    if (shown->hasChildren(i)) l.state |= HasSteps | (isExpanded(i) ? Open : 0);
-    if (i.row() + 1 < shown->rowCount(parent)) l.state |= HasNext;
-    if (selection && selection->isSelected(i)) l.state |= Selected;
-    if (selection && selection->isSelected(time)) l.state |= TimeSelected;
-    if (current == i) l.state |= Current;
-    if (current == time) l.state |= TimeCurrent;
-    if (hover_.isValid() && hover_.model() == shown && hover_.row() == i.row() &&
-        hover_.parent() == parent)
-        l.state |= Hovered;
+    const QModelIndex current = currentIndex();
+    const int height = viewport()->height();
+    for (QModelIndex i = indexAt(QPoint(0, 0)).siblingAtColumn(0); i.isValid(); i = indexBelow(i)) {
+        const QRect rect = visualRect(i);
+        if (rect.top() >= height) break;
+        Line l;
+        l.top = rect.top();
+        l.height = rect.height();
+        if (traced) l.entry = TraceModel::entryOf(i);
+        const QModelIndex time = i.siblingAtColumn(1), parent = i.parent();
+        for (QModelIndex p = parent; p.isValid(); p = p.parent()) ++l.depth;
+        if (shown->hasChildren(i)) l.state |= HasSteps | (isExpanded(i) ? Open : 0);
+        if (i.row() + 1 < shown->rowCount(parent)) l.state |= HasNext;
+        if (selection && selection->isSelected(i)) l.state |= Selected;
+        if (selection && selection->isSelected(time)) l.state |= TimeSelected;
+        if (current == i) l.state |= Current;
+        if (current == time) l.state |= TimeCurrent;
+        if (hover_.isValid() && hover_.model() == shown && hover_.row() == i.row() &&
+            hover_.parent() == parent)
+            l.state |= Hovered;
+        lines.push_back({std::move(l), i});
+    }
+    return lines;
 }
 
 bool TraceView::picturesEntries(const Frame& frame) const {
@@ -125,18 +137,9 @@ const TraceView::Line* TraceView::inPictureAt(int top, std::size_t& from) const 
 
 std::vector<TraceView::Line> TraceView::linesShown(const Frame& frame) const {
     std::vector<Line> lines;
-    const QAbstractItemModel* shown = model();
-    if (!shown) return lines;
-    // The trace's own model names each line's entry; a filter's does not.
     const bool fromPicture = picturesEntries(frame);
-    const bool traced = qobject_cast<const TraceModel*>(shown);
     std::size_t inPicture = 0;  // where the next line's place was looked for in the picture
-    const int height = viewport()->height();
-    for (QModelIndex i = indexAt(QPoint(0, 0)).siblingAtColumn(0); i.isValid(); i = indexBelow(i)) {
-        Line l;
-        placeLine(l, i);
-        if (l.top >= height) break;
-        if (traced) l.entry = TraceModel::entryOf(i);
+    for (auto& [l, i] : linesPlaced()) {
         const Line* before = fromPicture ? inPictureAt(l.top, inPicture) : nullptr;
         const bool sameText = before && readsAs(*before->entry, *l.entry);
         const bool same = sameText && sameTime(*before->entry, *l.entry);
@@ -184,16 +187,12 @@ void TraceView::changeQuietly(const std::function<void()>& change) {
     int from = 0, to = 0;  // the rows changed that are not in `changed` yet
     int bottom = 0;        // where the lines end
     std::size_t inPicture = 0;
-    for (QModelIndex i = indexAt(QPoint(0, 0)).siblingAtColumn(0); i.isValid(); i = indexBelow(i)) {
-        Line l;
-        placeLine(l, i);
-        if (l.top >= frame.size.height()) break;
+    for (const auto& [l, i] : linesPlaced()) {
         bottom = l.top + l.height;
-        const TraceEntry& entry = *TraceModel::entryOf(i);
         const Line* before = inPictureAt(l.top, inPicture);
         const bool same = before && before->height == l.height && before->state == l.state &&
-                          before->depth == l.depth && readsAs(*before->entry, entry) &&
-                          sameTime(*before->entry, entry);
+                          before->depth == l.depth && readsAs(*before->entry, *l.entry) &&
+                          sameTime(*before->entry, *l.entry);
         if (same) continue;
         if (l.top != to) {
             if (to > from) changed += QRect(0, from, frame.size.width(), to - from);

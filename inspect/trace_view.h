@@ -79,8 +79,14 @@ class TraceView : public QTreeView {
     // Whether `runs` can be copied within the picture, one after the other.
     static bool movesInPlace(const std::vector<Run>& runs, qreal ratio);
     Frame frameNow() const;
-    // Sets where line `i` is shown, its depth and its state.
-    void placeLine(Line& l, const QModelIndex& i) const;
+    // A line on the screen, its text not read yet, and the index it shows.
+    struct Placed {
+        Line line;
+        QModelIndex index;
+    };
+    // The lines on the screen from the top: where each is shown, its entry (in the trace's own
+    // model), its depth and its state.
+    std::vector<Placed> linesPlaced() const;
     // Whether the picture is of `frame` and of the trace's own entries, none changed since.
     bool picturesEntries(const Frame& frame) const;
     // The line the picture has at `top`, looked for from line `from` on, which it moves to there.

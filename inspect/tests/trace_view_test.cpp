@@ -39,6 +39,16 @@ bool showsEvents(const QTreeView* view, int count) {
     return QTest::qWaitFor([&] { return view->model()->rowCount() == count; }, 5000);
 }
 
+// Greets, clears the trace and then presses "Visualizza" and "Cancella": the view that shows
+// the two events, or nullptr where they did not come.
+QTreeView* pressedAndCleared(Inspected& inspected) {
+    if (!inspected.run(greetingScript)) return nullptr;
+    inspected.clearTrace();
+    if (!inspected.run("click cmdVisualizza; click cmdCancella")) return nullptr;
+    QTreeView* view = traceView(inspected);
+    return showsEvents(view, 2) ? view : nullptr;
+}
+
 }  // namespace
 
 class TraceViewTest : public QObject {
@@ -47,11 +57,8 @@ class TraceViewTest : public QObject {
   private slots:
     void theNewestEventIsShownOpenWithItsSteps() {
         Inspected inspected("greetwin", "Form1");
-        QVERIFY(inspected.run(greetingScript));
-        inspected.clearTrace();
-        QVERIFY(inspected.run("click cmdVisualizza; click cmdCancella"));
-        const QTreeView* view = traceView(inspected);
-        QVERIFY(showsEvents(view, 2));
+        const QTreeView* view = pressedAndCleared(inspected);
+        QVERIFY(view);
         const QAbstractItemModel* model = view->model();
         const QModelIndex press = model->index(0, 0), clear = model->index(1, 0);
         QCOMPARE(shownLines(view),
@@ -66,11 +73,8 @@ class TraceViewTest : public QObject {
     // open and the one before it closed, and the line the learner chose as selected.
     void aScreenReaderReadsTheTraceAsATreeOfLines() {
         Inspected inspected("greetwin", "Form1");
-        QVERIFY(inspected.run(greetingScript));
-        inspected.clearTrace();
-        QVERIFY(inspected.run("click cmdVisualizza; click cmdCancella"));
-        QTreeView* view = traceView(inspected);
-        QVERIFY(showsEvents(view, 2));
+        QTreeView* view = pressedAndCleared(inspected);
+        QVERIFY(view);
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view);
         QVERIFY(tree && tree->tableInterface());
         QCOMPARE(tree->role(), QAccessible::Tree);
@@ -91,11 +95,8 @@ class TraceViewTest : public QObject {
     // The keys walk the trace and open and close its events, as in any tree of the desktop.
     void theKeysWalkTheTraceAndOpenItsEvents() {
         Inspected inspected("greetwin", "Form1");
-        QVERIFY(inspected.run(greetingScript));
-        inspected.clearTrace();
-        QVERIFY(inspected.run("click cmdVisualizza; click cmdCancella"));
-        QTreeView* view = traceView(inspected);
-        QVERIFY(showsEvents(view, 2));
+        QTreeView* view = pressedAndCleared(inspected);
+        QVERIFY(view);
         const QAbstractItemModel* model = view->model();
         const QModelIndex press = model->index(0, 0), clear = model->index(1, 0);
         view->setFocus();
